@@ -1,0 +1,153 @@
+#pragma once
+// A platform for tests: message boxes and dialogs answer from queues and
+// record what they were asked; printed pages are kept as images. Nothing
+// ever blocks.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace veltrace {
+
+class ScriptedPrinter : public Printer {
+public:
+    bool hasPrinter = true;
+    bool cancelSelection = false;
+    bool failPrint = false;
+    QSize page{816, 1056};  // 8.5 x 11 in at 96 per inch
+
+    std::vector<QImage> printedImages;  // printImage pages
+    std::vector<QImage> documents;      // drawn pages, one per ended document
+    int aborted = 0;
+    int selections = 0;
+    std::vector<std::string>* log = nullptr;
+
+    QSize pageSize() override { return hasPrinter ? page : QSize(); }
+    bool selectPrinter(QWidget*) override {
+        ++selections;
+        note("selectPrinter");
+        return !cancelSelection;
+    }
+    bool printImage(const QImage& image) override {
+        note("printImage");
+        if (!hasPrinter || failPrint || image.isNull()) return false;
+        printedImages.push_back(image);
+        return true;
+    }
+    QPainter* beginDocument() override {
+        note("beginDocument");
+        if (!hasPrinter) return nullptr;
+        current_ = QImage(page, QImage::Format_RGB32);
+        current_.fill(Qt::white);
+        painter_ = std::make_unique<QPainter>(&current_);
+        painter_->setRenderHint(QPainter::Antialiasing);
+        return painter_.get();
+    }
+    bool endDocument() override {
+        note("endDocument");
+        if (!painter_) return false;
+        painter_->end();
+        painter_.reset();
+        if (failPrint) return false;
+        documents.push_back(current_);
+        return true;
+    }
+    void abortDocument() override {
+        note("abortDocument");
+        ++aborted;
+        if (painter_) painter_->end();
+        painter_.reset();
+    }
+
+private:
+    void note(const char* what) {
+        if (log) log->push_back(what);
+    }
+    QImage current_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    ScriptedPlatform() { printer_.log = &log; }
+
+    // Answers for the next message boxes, in order. When the queue is empty
+    // a box answers Ok (or No for questions) and counts as unanswered.
+    std::deque<Answer> answers;
+    std::vector<Message> shown;
+    int unanswered = 0;
+
+    // Answers for the next file dialogs: a path, or empty for Cancel.
+    std::deque<std::optional<QString>> files;
+    std::vector<CommonDialog> openDialogs, saveDialogs;
+
+    QImage screen = solidScreen();
+    int captures = 0;
+
+    // Everything in the order it happened: "message:<title>", "open",
+    // "save", "capture", and the printer's calls.
+    std::vector<std::string> log;
+
+    ScriptedPrinter& scriptedPrinter() { return printer_; }
+    Printer& printer() override { return printer_; }
+
+    Answer showMessage(QWidget*, const Message& m) override {
+        shown.push_back(m);
+        log.push_back("message:" + m.title);
+        if (!answers.empty()) {
+            Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        ++unanswered;
+        return (m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel) ? Answer::No
+                                                                                   : Answer::Ok;
+    }
+    std::optional<QString> showOpen(QWidget*, const CommonDialog& d) override {
+        openDialogs.push_back(d);
+        log.push_back("open");
+        return nextFile();
+    }
+    std::optional<QString> showSave(QWidget*, const CommonDialog& d) override {
+        saveDialogs.push_back(d);
+        log.push_back("save");
+        return nextFile();
+    }
+    QImage captureScreen() override {
+        ++captures;
+        log.push_back("capture");
+        return screen;
+    }
+
+    // Titles of the boxes shown so far, in order.
+    std::vector<std::string> titles() const {
+        std::vector<std::string> t;
+        for (const auto& m : shown) t.push_back(m.title);
+        return t;
+    }
+
+private:
+    std::optional<QString> nextFile() {
+        if (files.empty()) {
+            ++unanswered;
+            return std::nullopt;
+        }
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+    static QImage solidScreen() {
+        QImage img(640, 480, QImage::Format_RGB32);
+        img.fill(QColor(40, 90, 160));
+        return img;
+    }
+    ScriptedPrinter printer_;
+};
+
+}  // namespace veltrace
