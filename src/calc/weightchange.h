@@ -32,9 +32,12 @@ CarTable buildCarTable(const InputTexts& in, const CarData& car);
 
 // What a Test / Apply / Clear run did. ran is false when the procedure
 // returned silently at its first check (the tab labels then keep their text).
-// messages: the boxes to show, in order.
+// messages: the boxes to show, in order. stored: the new corner weights went
+// into the boxes and the remembered table was replaced; after a message
+// nothing was stored and the remembered table still matches the boxes.
 struct WeightRun {
     bool ran = false;
+    bool stored = false;
     std::vector<Message> messages;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The 52 numbered entry boxes (`txtinput`), each a view of one text of the
+// InputTexts model. Pages create their boxes here; the window and the
+// calculations reach any box through it.
+
+#include <array>
+
+#include "calc/inputtexts.h"
+#include "widgets/entrybox.h"
+
+namespace veltrace {
+
+class InputBoxes {
+public:
+    explicit InputBoxes(InputTexts& model);
+
+    // Creates numbered box `index` on `parent`, showing and editing the model.
+    EntryBox* create(int index, QWidget* parent);
+    EntryBox* box(int index) const { return boxes_.at(index); }
+    InputTexts& model() { return model_; }
+
+private:
+    InputTexts& model_;
+    std::array<EntryBox*, kInputCount> boxes_{};
+};
+
+}  // namespace veltrace

@@ -1,0 +1,66 @@
+#include "calc/centerofgravity.h"
+
+#include <cmath>
+
+namespace veltrace {
+namespace {
+
+// Stores `v` into `slot` only when it is a real number; -0 is kept as 0.
+bool store(double v, double& slot) {
+    if (!std::isfinite(v)) return false;
+    slot = v == 0 ? 0.0 : v;
+    return true;
+}
+
+std::string cgNumber(double v) { return plainText(floorHundredths(std::abs(v))); }
+
+}  // namespace
+
+CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, int style) {
+    car.cgpos = {0, 0, 0};
+
+    if (style == 1) {
+        for (int i = 0; i <= 13; ++i) {
+            const auto v = strictNumber(in.text(i));
+            if (!v) return CgOutcome::DataError;
+            if (!(*v > 0)) return CgOutcome::SuspensionError;
+        }
+    }
+
+    const double L = in.value(0);
+    const double tRF = in.value(1), tLF = in.value(2), tRR = in.value(3), tLR = in.value(4);
+    const double W = in.value(5);
+    const double r = in.value(6);
+    const double F1 = in.value(7);
+    const double H = in.value(8);
+    const double F2 = in.value(9);
+    const double wRF = in.value(10), wLF = in.value(11), wRR = in.value(12), wLR = in.value(13);
+
+    if (W == 0) return CgOutcome::DataError;
+    if (!store(((wRF * tRF + tRR * wRR) - (tLR * wLR + wLF * tLF)) / W, car.cgpos[0]))
+        return CgOutcome::DataError;
+
+    // The jack-up method: the rear is raised by H, the front gains F2 - F1.
+    const double underRoot = L * L - H * H;
+    const double HW = H * W;
+    if (!(underRoot >= 0) || HW == 0) return CgOutcome::DataError;
+    if (!store((F2 - F1) * L * std::sqrt(underRoot) / HW + r, car.cgpos[1]))
+        return CgOutcome::DataError;
+
+    if (!store(L - (wLF + wRF) / W * L, car.cgpos[2])) return CgOutcome::DataError;
+    return CgOutcome::Ok;
+}
+
+CgDialogTexts cgDialogTexts(const CarData& car) {
+    CgDialogTexts t;
+    const auto& p = car.cgpos;
+    t.number = {cgNumber(p[0]), cgNumber(p[1]), cgNumber(p[2])};
+    t.wording[0] = p[0] > 0 ? "inches to the passenger side of the chassis centerline."
+                            : "inches to the driver side of the chassis centerline.";
+    t.wording[1] = p[1] >= 0 ? "inches above ground." : "inches below ground.";
+    t.wording[2] = "inches behind the front axle.";
+    t.plausible = !(p[1] < 8 || p[1] > 36);
+    return t;
+}
+
+}  // namespace veltrace

@@ -1,0 +1,233 @@
+#include "calc/weightchange.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace veltrace {
+namespace {
+
+constexpr double kAlcoholPerGallon = 6.58;
+constexpr double kPumpGasPerGallon = 6.03;
+
+// The shares are cut to whole hundredths of a pound, toward minus infinity.
+double floorCents(double x) { return std::floor(x * 100) / 100; }
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+double noNegativeZero(double v) { return v == 0 ? 0.0 : v; }
+
+// A scale weight, the wheelbase or a tire centre that is not above 0 (or does
+// not read as a number at all) means the tab was not filled in.
+bool anyMissing(const CarTable& car, int last) {
+    for (int i = 0; i <= last; ++i)
+        if (!(car[i] > 0)) return true;
+    return false;
+}
+
+struct Shares {
+    double lf, rf, lr, rr;
+};
+
+// How a test weight at (A, B) splits over the four wheels.
+Shares weightShares(const CarTable& car, const WeightTable& w) {
+    const double a = w[0], b = w[1], d = w[3];
+    const double fs = floorCents(b * d / car[4]);
+    const double g = a + car[6] - car[8];
+    const double lfs = floorCents(fs * g / (car[6] + car[5]));
+    const double rs = d - fs;
+    const double lrs = floorCents(rs * a / (car[8] + car[7]));
+    return {lfs, fs - lfs, lrs, rs - lrs};
+}
+
+}  // namespace
+
+void weightchange::addweight(const CarTable& car, const WeightTable& addweight) {
+    *this = weightchange{};
+    if (anyMissing(car, 8)) {
+        message = msg::weightDataMissing;
+        return;
+    }
+    const Shares s = weightShares(car, addweight);
+    const double c = addweight[2], d = addweight[3];
+    const double w = car[0] + car[1] + car[2] + car[3];
+    const double lf = car[0] + s.lf, rf = car[1] + s.rf, lr = car[2] + s.lr, rr = car[3] + s.rr;
+    const double h = (c * d + w * car[9]) / (w + d);
+    if (w + d == 0 || !allFinite({lf, rf, lr, rr, h})) {
+        message = msg::weightError;
+        return;
+    }
+    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
+    ncgh = noNegativeZero(h);
+}
+
+void weightchange::subtractweight(const CarTable& car, const WeightTable& subweight) {
+    *this = weightchange{};
+    if (anyMissing(car, 8)) {
+        message = msg::weightDataMissing;
+        return;
+    }
+    const Shares s = weightShares(car, subweight);
+    const double c = subweight[2], d = subweight[3];
+    const double w = car[0] + car[1] + car[2] + car[3];
+    const double lf = car[0] - s.lf, rf = car[1] - s.rf, lr = car[2] - s.lr, rr = car[3] - s.rr;
+    const double total = rf + lf + lr + rr;
+    const double h = (w * car[9] - c * d) / total;
+    if (total == 0 || !allFinite({lf, rf, lr, rr, h})) {
+        message = msg::weightError;
+        return;
+    }
+    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
+    ncgh = noNegativeZero(h);
+}
+
+void weightchange::getfuelchange(const CarTable& car, const WeightTable& fuel, int gtype) {
+    *this = weightchange{};
+    // Unlike a test weight, fuel needs the CG height: a CG never computed reads 0.
+    if (anyMissing(car, 9)) {
+        message = msg::fuelMissingData;
+        return;
+    }
+    const double a = fuel[0], b = fuel[1], c = fuel[2];
+    const double w = fuel[3] * (gtype == 1 ? kAlcoholPerGallon : kPumpGasPerGallon);
+    const double fs = std::floor(100 * ((-a) * w / car[4])) / 100;
+    const double rs = w - fs;
+    const double lfs = floorCents((c + car[6]) * fs / (car[6] + car[5]));
+    const double lrs = floorCents((c + car[8]) * rs / (car[8] + car[7]));
+    const double lf = lfs + car[0], rf = (fs - lfs) + car[1];
+    const double lr = lrs + car[2], rr = (rs - lrs) + car[3];
+    const double oldTotal = car[1] + car[0] + car[2] + car[3];
+    const double total = rf + lf + lr + rr;
+    const double h = (b * w + oldTotal * car[9]) / total;
+    if (total == 0 || !allFinite({lf, rf, lr, rr, h})) {
+        message = msg::fuelError;
+        return;
+    }
+    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
+    ncgh = noNegativeZero(h);
+}
+
+CarTable buildCarTable(const InputTexts& in, const CarData& car) {
+    return {in.value(11), in.value(10), in.value(13), in.value(12), in.value(0),
+            in.value(2),  in.value(1),  in.value(4),  in.value(3),  car.cgpos[1]};
+}
+
+namespace {
+
+WeightTable readTable(const InputTexts& in, int first) {
+    return {in.value(first), in.value(first + 1), in.value(first + 2), in.value(first + 3)};
+}
+
+// The undone car: the scale weights and CG height without the remembered load.
+CarTable withResults(CarTable t, const weightchange& r) {
+    t[0] = r.LF, t[1] = r.RF, t[2] = r.LR, t[3] = r.RR, t[9] = r.ncgh;
+    return t;
+}
+
+// Undo the remembered load, then put the new one on. A run that shows a
+// message stores nothing and keeps the remembered table: the boxes still hold
+// the weights with the remembered load on them, so a later Test or Clear
+// still takes off exactly what is on, and nothing the user typed is replaced
+// by the zero results of a failed step.
+template <typename Undo, typename Apply>
+WeightRun undoThenApply(InputTexts& in, CarData& car, Undo undo, Apply apply) {
+    WeightRun run;
+    run.ran = true;
+    weightchange undone;
+    undo(undone, buildCarTable(in, car));
+    if (undone.message) {
+        run.messages.push_back(*undone.message);
+        return run;
+    }
+    weightchange applied;
+    apply(applied, withResults(buildCarTable(in, car), undone));
+    if (applied.message) {
+        run.messages.push_back(*applied.message);
+        return run;
+    }
+    storecornerweights(in, car, applied.LF, applied.RF, applied.LR, applied.RR, applied.ncgh);
+    run.stored = true;
+    return run;
+}
+
+}  // namespace
+
+WeightRun add_weight(InputTexts& in, CarData& car) {
+    for (int i = 0; i <= 17; ++i)
+        if (!(in.value(i) > 0)) return {};
+    const WeightTable next = readTable(in, 22);
+    const WeightTable last = car.addweightdata;
+    WeightRun run = undoThenApply(
+        in, car, [&](weightchange& r, const CarTable& t) { r.subtractweight(t, last); },
+        [&](weightchange& r, const CarTable& t) { r.addweight(t, next); });
+    if (run.stored) car.addweightdata = next;
+    return run;
+}
+
+WeightRun subtract_weight(InputTexts& in, CarData& car) {
+    // Only a zero stops here: a scale weight driven below zero by an earlier
+    // subtraction passes and is reported by the undo step.
+    for (int i = 0; i <= 17; ++i)
+        if (in.value(i) == 0) return {};
+    const WeightTable next = readTable(in, 26);
+    const WeightTable last = car.subweightdata;
+    WeightRun run = undoThenApply(
+        in, car, [&](weightchange& r, const CarTable& t) { r.addweight(t, last); },
+        [&](weightchange& r, const CarTable& t) { r.subtractweight(t, next); });
+    if (run.stored) car.subweightdata = next;
+    return run;
+}
+
+WeightRun addedfuel(InputTexts& in, CarData& car, bool alcohol) {
+    for (int i = 0; i <= 17; ++i)
+        if (in.value(i) == 0) return {};
+    const WeightTable next = readTable(in, 18);
+    const WeightTable last = car.fueldata;
+    const int gtype = alcohol ? 1 : 0;
+    WeightRun run = undoThenApply(
+        in, car, [&](weightchange& r, const CarTable& t) { r.getfuelchange(t, last, gtype); },
+        [&](weightchange& r, const CarTable& t) { r.getfuelchange(t, next, gtype); });
+    if (run.stored) {
+        car.fueldata = next;
+        // Stored negated, so that applying the table takes the fuel out again.
+        car.fueldata[3] = noNegativeZero(-next[3]);
+    }
+    return run;
+}
+
+void storecornerweights(InputTexts& in, CarData& car,
+                        double nLF, double nRF, double nLR, double nRR, double h) {
+    in.setValue(10, nRF);
+    in.setValue(11, nLF);
+    in.setValue(12, nRR);
+    in.setValue(13, nLR);
+    in.setValue(5, in.value(10) + in.value(11) + in.value(12) + in.value(13));
+    in.setValue(7, in.value(10) + in.value(11));
+    car.cgpos[1] = h;
+
+    // The front weight the CG calculation would see with the rear raised by E.
+    // With E at or beyond the wheelbase there is no such reading: box 9 keeps
+    // its text rather than receive a made-up number.
+    const double e = in.value(8), w = in.value(5), r = in.value(6), l = in.value(0),
+                 f = in.value(7);
+    const double run = l * l - e * e;
+    if (!(run > 0)) return;
+    const double jacked = e * w * (h - r) / (std::sqrt(run) * l) + f;
+    if (l == 0 || !std::isfinite(jacked)) return;
+    in.setValue(9, jacked);
+}
+
+WeightLabels weightLabels(const InputTexts& in) {
+    const double total = in.value(5);
+    if (total == 0) return {"0", "0", "0", "0", "0", "0", "0", "0"};
+    auto corner = [&](int i) { return plainText(floorTenths(in.value(i))); };
+    const double front = std::floor((in.value(11) + in.value(10)) / total * 100);
+    const double left = std::floor((in.value(13) + in.value(11)) / total * 100);
+    return {corner(11), corner(10), corner(13), corner(12),
+            plainText(front), plainText(100 - front), plainText(left), plainText(100 - left)};
+}
+
+}  // namespace veltrace

@@ -1,0 +1,78 @@
+#include "calc/weighttransfer.h"
+
+#include <cmath>
+
+namespace veltrace {
+namespace {
+
+constexpr double kPi = 3.141592;
+constexpr double kGravity = 32.2;  // ft/s² per g
+
+std::string hundredthsText(double x) { return plainText(floorHundredths(x)); }
+
+}  // namespace
+
+LateralG lateralG(const std::string& boxA, const std::string& boxB) {
+    const double a = leadingNumber(boxA);
+    const double b = leadingNumber(boxB);
+    if (a == 0 || b == 0) return {};
+    // Half the circumference of the corner, covered in A seconds.
+    const double v = (b / 2) * kPi / a;
+    const double g = v * v / (b / 2) / kGravity;
+    if (!std::isfinite(g)) return {LateralG::Failed, {}};
+    return {LateralG::Computed, hundredthsText(g)};
+}
+
+WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
+                              const std::string& boxC, const std::string& boxD) {
+    WeightTransfer out;
+    const double bank = leadingNumber(boxC) * kPi / 180;
+    const double lateral = leadingNumber(boxD);
+    const double q = lateral * std::cos(bank) - std::sin(bank);
+    const double k = 1 + lateral * std::sin(bank);
+
+    const double w = in.value(5), l = in.value(0), r = in.value(6);
+    const double lf = in.value(11) * k, rf = in.value(10) * k;
+    const double lr = in.value(13) * k, rr = in.value(12) * k;
+    const double lfu = in.value(15), rfu = in.value(14), lru = in.value(17), rru = in.value(16);
+    const double h = car.cgpos[1], b = car.cgpos[2];
+    const double rcf = car.rollcenters[1][0], rcr = car.rollcenters[1][1];
+
+    const double ws = w - (lfu + rfu + lru + rru);
+    if (ws == 0 || l == 0) return out;
+    const double hs = (w * h - (w - ws) * r) / ws;
+    const double ha = rcf + b * (rcr - rcf) / l;
+    const double m = ws * q * (hs - ha);
+    const double ff = ws * q * (l - b) / l;
+    const double fr = ws * q - ff;
+    const double s = m + q * r * (lfu * k + rfu * k);
+    const double sf = 0.01 * car.rollstiffness[0] * s;
+    const double sr = 0.01 * car.rollstiffness[1] * s;
+
+    // The rear labels are written before the front transfer is tried, so a
+    // zero front track leaves new rear weights beside the old front ones.
+    const double rearTrack = in.value(3) + in.value(4);
+    if (rearTrack == 0) return out;
+    const double dr = (sr + rcr * fr + r * q * (rru * k + lru * k)) / rearTrack;
+    const double newLR = lr - dr, newRR = rr + dr;
+    if (!std::isfinite(newLR) || !std::isfinite(newRR)) return out;
+    out.labels[0] = hundredthsText(newLR);
+    out.labels[1] = hundredthsText(newRR);
+
+    const double frontTrack = in.value(1) + in.value(2);
+    if (frontTrack == 0) return out;
+    const double df = (sf + rcf * ff) / frontTrack;
+    const double newLF = lf - df, newRF = rf + df;
+    const double frontDiff = newRF - newLF, rearDiff = newRR - newLR;
+    if (!std::isfinite(newLF) || !std::isfinite(newRF) || !std::isfinite(frontDiff) ||
+        !std::isfinite(rearDiff))
+        return out;
+    out.labels[2] = hundredthsText(newLF);
+    out.labels[3] = hundredthsText(newRF);
+    out.labels[4] = hundredthsText(frontDiff);
+    out.labels[5] = hundredthsText(rearDiff);
+    out.ok = true;
+    return out;
+}
+
+}  // namespace veltrace
