@@ -28,12 +28,8 @@ bool anyMissing(const CarTable& car, int last) {
     return false;
 }
 
-struct Shares {
-    double lf, rf, lr, rr;
-};
-
 // How a test weight at (A, B) splits over the four wheels.
-Shares weightShares(const CarTable& car, const WeightTable& w) {
+WheelShares weightWheelShares(const CarTable& car, const WeightTable& w) {
     const double a = w[0], b = w[1], d = w[3];
     const double fs = floorCents(b * d / car[4]);
     const double g = a + car[6] - car[8];
@@ -51,7 +47,7 @@ void weightchange::addweight(const CarTable& car, const WeightTable& addweight) 
         message = msg::weightDataMissing;
         return;
     }
-    const Shares s = weightShares(car, addweight);
+    const WheelShares s = weightWheelShares(car, addweight);
     const double c = addweight[2], d = addweight[3];
     const double w = car[0] + car[1] + car[2] + car[3];
     const double lf = car[0] + s.lf, rf = car[1] + s.rf, lr = car[2] + s.lr, rr = car[3] + s.rr;
@@ -70,7 +66,7 @@ void weightchange::subtractweight(const CarTable& car, const WeightTable& subwei
         message = msg::weightDataMissing;
         return;
     }
-    const Shares s = weightShares(car, subweight);
+    const WheelShares s = weightWheelShares(car, subweight);
     const double c = subweight[2], d = subweight[3];
     const double w = car[0] + car[1] + car[2] + car[3];
     const double lf = car[0] - s.lf, rf = car[1] - s.rf, lr = car[2] - s.lr, rr = car[3] - s.rr;
@@ -84,6 +80,39 @@ void weightchange::subtractweight(const CarTable& car, const WeightTable& subwei
     ncgh = noNegativeZero(h);
 }
 
+namespace {
+
+struct FuelLoad {
+    WheelShares shares;
+    double weight;
+};
+
+// How the fuel of `fuel` splits over the four wheels.
+FuelLoad fuelLoad(const CarTable& car, const WeightTable& fuel, int gtype) {
+    const double a = fuel[0], c = fuel[2];
+    const double w = fuel[3] * (gtype == 1 ? kAlcoholPerGallon : kPumpGasPerGallon);
+    const double fs = std::floor(100 * ((-a) * w / car[4])) / 100;
+    const double rs = w - fs;
+    const double lfs = floorCents((c + car[6]) * fs / (car[6] + car[5]));
+    const double lrs = floorCents((c + car[8]) * rs / (car[8] + car[7]));
+    return {{lfs, fs - lfs, lrs, rs - lrs}, w};
+}
+
+}  // namespace
+
+void weightchange::fuelresult(const CarTable& car, double height, const WheelShares& s, double w) {
+    const double lf = s.lf + car[0], rf = s.rf + car[1], lr = s.lr + car[2], rr = s.rr + car[3];
+    const double oldTotal = car[1] + car[0] + car[2] + car[3];
+    const double total = rf + lf + lr + rr;
+    const double h = (height * w + oldTotal * car[9]) / total;
+    if (total == 0 || !allFinite({lf, rf, lr, rr, h})) {
+        message = msg::fuelError;
+        return;
+    }
+    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
+    ncgh = noNegativeZero(h);
+}
+
 void weightchange::getfuelchange(const CarTable& car, const WeightTable& fuel, int gtype) {
     *this = weightchange{};
     // Unlike a test weight, fuel needs the CG height: a CG never computed reads 0.
@@ -91,23 +120,24 @@ void weightchange::getfuelchange(const CarTable& car, const WeightTable& fuel, i
         message = msg::fuelMissingData;
         return;
     }
-    const double a = fuel[0], b = fuel[1], c = fuel[2];
-    const double w = fuel[3] * (gtype == 1 ? kAlcoholPerGallon : kPumpGasPerGallon);
-    const double fs = std::floor(100 * ((-a) * w / car[4])) / 100;
-    const double rs = w - fs;
-    const double lfs = floorCents((c + car[6]) * fs / (car[6] + car[5]));
-    const double lrs = floorCents((c + car[8]) * rs / (car[8] + car[7]));
-    const double lf = lfs + car[0], rf = (fs - lfs) + car[1];
-    const double lr = lrs + car[2], rr = (rs - lrs) + car[3];
-    const double oldTotal = car[1] + car[0] + car[2] + car[3];
-    const double total = rf + lf + lr + rr;
-    const double h = (b * w + oldTotal * car[9]) / total;
-    if (total == 0 || !allFinite({lf, rf, lr, rr, h})) {
-        message = msg::fuelError;
+    const FuelLoad f = fuelLoad(car, fuel, gtype);
+    fuelresult(car, fuel[1], f.shares, f.weight);
+}
+
+void weightchange::removefuel(const CarTable& car, const WeightTable& fueldata, int gtype) {
+    *this = weightchange{};
+    if (anyMissing(car, 9)) {
+        message = msg::fuelMissingData;
         return;
     }
-    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
-    ncgh = noNegativeZero(h);
+    // Flooring the negated load would take off a cent more or less than went
+    // on, and every repeated Apply would move the corners by another cent:
+    // take off exactly the shares that these gallons put on.
+    WeightTable applied = fueldata;
+    applied[3] = -applied[3];
+    const FuelLoad f = fuelLoad(car, applied, gtype);
+    const WheelShares& s = f.shares;
+    fuelresult(car, fueldata[1], {-s.lf, -s.rf, -s.lr, -s.rr}, -f.weight);
 }
 
 CarTable buildCarTable(const InputTexts& in, const CarData& car) {
@@ -188,7 +218,7 @@ WeightRun addedfuel(InputTexts& in, CarData& car, bool alcohol) {
     const WeightTable last = car.fueldata;
     const int gtype = alcohol ? 1 : 0;
     WeightRun run = undoThenApply(
-        in, car, [&](weightchange& r, const CarTable& t) { r.getfuelchange(t, last, gtype); },
+        in, car, [&](weightchange& r, const CarTable& t) { r.removefuel(t, last, gtype); },
         [&](weightchange& r, const CarTable& t) { r.getfuelchange(t, next, gtype); });
     if (run.stored) {
         car.fueldata = next;

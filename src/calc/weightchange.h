@@ -16,6 +16,11 @@ namespace veltrace {
 using CarTable = std::array<double, 10>;
 using WeightTable = std::array<double, 4>;
 
+// The part of a load that each wheel takes: LF, RF, LR, RR (lb).
+struct WheelShares {
+    double lf, rf, lr, rr;
+};
+
 class weightchange {
 public:
     double LF = 0, RF = 0, LR = 0, RR = 0, ncgh = 0;
@@ -25,6 +30,12 @@ public:
     void addweight(const CarTable& car, const WeightTable& addweight);
     void subtractweight(const CarTable& car, const WeightTable& subweight);
     void getfuelchange(const CarTable& car, const WeightTable& fuel, int gtype);
+    // Takes off the fuel that `fueldata` (gallons stored negated) put on, to
+    // the cent: the same checks and messages as getfuelchange.
+    void removefuel(const CarTable& car, const WeightTable& fueldata, int gtype);
+
+private:
+    void fuelresult(const CarTable& car, double height, const WheelShares& s, double w);
 };
 
 // The car table as the procedures build it from the boxes and cgpos(1).

@@ -1,6 +1,7 @@
 #include "calc/weighttransfer.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace veltrace {
 namespace {
@@ -48,6 +49,8 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     const double s = m + q * r * (lfu * k + rfu * k);
     const double sf = 0.01 * car.rollstiffness[0] * s;
     const double sr = 0.01 * car.rollstiffness[1] * s;
+    for (double v : {hs, ha, m, ff, fr, sf, sr})
+        if (!std::isfinite(v)) return out;
 
     // The rear labels are written before the front transfer is tried, so a
     // zero front track leaves new rear weights beside the old front ones.
@@ -63,12 +66,12 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     if (frontTrack == 0) return out;
     const double df = (sf + rcf * ff) / frontTrack;
     const double newLF = lf - df, newRF = rf + df;
-    const double frontDiff = newRF - newLF, rearDiff = newRR - newLR;
-    if (!std::isfinite(newLF) || !std::isfinite(newRF) || !std::isfinite(frontDiff) ||
-        !std::isfinite(rearDiff))
-        return out;
+    if (!std::isfinite(newLF) || !std::isfinite(newRF)) return out;
     out.labels[2] = hundredthsText(newLF);
     out.labels[3] = hundredthsText(newRF);
+
+    const double frontDiff = newRF - newLF, rearDiff = newRR - newLR;
+    if (!std::isfinite(frontDiff) || !std::isfinite(rearDiff)) return out;
     out.labels[4] = hundredthsText(frontDiff);
     out.labels[5] = hundredthsText(rearDiff);
     out.ok = true;
