@@ -1,0 +1,134 @@
+#include "calc/summary.h"
+
+#include <cmath>
+
+#include "calc/wheelrate.h"
+
+namespace veltrace {
+namespace {
+
+// Writes the cut value as plain text; false (nothing written) when the value
+// or its cut is not a real number, which ends the filling.
+bool cutText(double v, double (*cut)(double), std::string& out) {
+    const double c = cut(v);
+    if (!std::isfinite(v) || !std::isfinite(c)) return false;
+    out = plainText(c);
+    return true;
+}
+
+// Boxes 44 and 45 hold "0" while the ride rates are computed; whatever
+// happens, the sway bar diameters go back in plain text form.
+class SwayBarRemoved {
+public:
+    explicit SwayBarRemoved(InputTexts& in) : in_(in), od_(in.value(44)), id_(in.value(45)) {
+        in_.setText(44, "0");
+        in_.setText(45, "0");
+    }
+    ~SwayBarRemoved() {
+        in_.setValue(44, od_);
+        in_.setValue(45, id_);
+    }
+    SwayBarRemoved(const SwayBarRemoved&) = delete;
+    SwayBarRemoved& operator=(const SwayBarRemoved&) = delete;
+
+private:
+    InputTexts& in_;
+    double od_, id_;
+};
+
+bool rateTexts(const CarData& car, std::array<std::string, 4>& out) {
+    for (int i = 0; i < 4; ++i)
+        if (!cutText(car.wheelratevals[i], floorTenths, out[i])) return false;
+    return true;
+}
+
+std::string sideText(double pct, double weight) {
+    return plainText(pct) + " %  ; " + leftChars(signedText(weight), 7) + " lbs.";
+}
+
+bool weightDistribution(SummaryTexts& out, const InputTexts& in) {
+    const double total = in.value(5);
+    if (total == 0) {
+        out.wdFront.clear();
+        out.wdRear.clear();
+        out.wdLeft.clear();
+        out.wdRight.clear();
+        out.wdTotal.clear();
+        return true;
+    }
+    const double wRF = in.value(10), wLF = in.value(11), wRR = in.value(12), wLR = in.value(13);
+    // Front weight before the jack-up and left scale weights, as percentages.
+    const double pf = floorTenths(in.value(7) / total * 100);
+    const double pl = floorTenths((wLR + wLF) / total * 100);
+    const double front = wLF + wRF, rear = wLR + wRR, left = wLR + wLF, right = wRR + wRF;
+    for (double v : {pf, pl, 100 - pf, 100 - pl, front, rear, left, right})
+        if (!std::isfinite(v)) return false;
+    out.wdFront = sideText(pf, front);
+    out.wdRear = sideText(100 - pf, rear);
+    out.wdLeft = sideText(pl, left);
+    out.wdRight = sideText(100 - pl, right);
+    out.wdTotal = leftChars(in.text(5), 7) + " lbs.";
+    return true;
+}
+
+}  // namespace
+
+void fillSummary(SummaryTexts& out, InputTexts& in, CarData& car, const SummarySources& src) {
+    // Scale weights and spring rates, LF RF LR RR.
+    const int scale[4] = {11, 10, 13, 12};
+    const int spring[4] = {49, 48, 51, 50};
+    for (int i = 0; i < 4; ++i) {
+        out.scaleWeights[i] = plainText(in.value(scale[i]));
+        out.springRates[i] = plainText(in.value(spring[i]));
+    }
+
+    // Ride rates: the wheel rates without the sway bar.
+    {
+        SwayBarRemoved noBar(in);
+        wheelrates(in, car, 2);
+        if (!rateTexts(car, out.rideRates)) return;
+    }
+    wheelrates(in, car, 2);
+
+    const auto& w = car.wheelratevals;
+    const double front = in.value(1) * w[1] + in.value(2) * w[0];
+    const double rear = in.value(50) * in.value(41) + in.value(40) * in.value(51);
+    if (!std::isfinite(front) || !std::isfinite(rear)) return;
+
+    if (!rateTexts(car, out.wheelRates)) return;
+
+    if (front != 0 || rear != 0) {
+        const double sum = front + rear;
+        if (sum == 0 || !std::isfinite(sum)) return;
+        if (!cutText(100 * front / sum, floorTenths, out.rsFront)) return;
+        if (!cutText(100 * rear / sum, floorTenths, out.rsRear)) return;
+    } else {
+        out.rsFront.clear();
+        out.rsRear.clear();
+    }
+
+    const auto& cg = car.cgpos;
+    if (!cutText(std::abs(cg[0]), floorHundredths, out.cogX)) return;
+    out.cogXWords = cg[0] > 0 ? "inches to the passenger side of the chassis centerline."
+                              : "inches to the driver side of the chassis centerline.";
+    out.cogYWords = cg[1] >= 0 ? "inches above ground." : "inches below ground.";
+    if (!cutText(std::abs(cg[1]), floorHundredths, out.cogY)) return;
+    if (!cutText(std::abs(cg[2]), floorHundredths, out.cogZ)) return;
+    out.cogZWords = "inches behind the front axle.";
+
+    out.crossWeights = src.crossWeights;
+    out.weightTransfer = src.weightTransfer;
+    out.gs = plainText(leadingNumber(src.boxD));
+    out.banking = plainText(leadingNumber(src.boxC));
+    out.loadFront = src.frontDiff;
+    out.loadRear = src.rearDiff;
+
+    if (!cutText(car.rollcenters[1][0], floorHundredths, out.rcFront)) return;
+    if (!cutText(car.rollcenters[1][1], floorHundredths, out.rcRear)) return;
+
+    out.gallons = plainText(in.value(21));
+
+    weightDistribution(out, in);
+}
+
+}  // namespace veltrace

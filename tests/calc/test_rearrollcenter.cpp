@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "calc/rearrollcenter.h"
+
+namespace veltrace {
+namespace {
+
+struct RrcCase {
+    const char* axle;   // input 30
+    const char* frame;  // input 31
+    int style;
+    RrcOutcome outcome;
+    double height;      // stored height; the previous 7.5 when the run fails
+    const char* shown;
+};
+
+class RearRollCenter : public ::testing::TestWithParam<RrcCase> {};
+
+TEST_P(RearRollCenter, MeanPanhardHeightOnTheCenterline) {
+    const RrcCase& c = GetParam();
+    InputTexts in;
+    in.setText(30, c.axle);
+    in.setText(31, c.frame);
+    CarData car;
+    car.rollcenters[0][1] = 0.25;
+    car.rollcenters[1][1] = 7.5;
+    EXPECT_EQ(rearrollcenter(in, car, c.style), c.outcome);
+    EXPECT_DOUBLE_EQ(car.rollcenters[1][1], c.height);
+    EXPECT_EQ(car.rollcenters[0][1], c.outcome == RrcOutcome::Ok ? 0.0 : 0.25);
+    EXPECT_EQ(rrcDialogText(car), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RearRollCenter,
+    ::testing::Values(
+        RrcCase{"11", "14", 1, RrcOutcome::Ok, 12.5, "12.5"},
+        RrcCase{"10.127", "10.128", 1, RrcOutcome::Ok, 10.1275, "10.12"},
+        RrcCase{"-2", "-0.468", 2, RrcOutcome::Ok, -1.234, "-1.24"},
+        RrcCase{"11", "0", 1, RrcOutcome::DataError, 7.5, "7.5"},
+        RrcCase{"11", "0", 2, RrcOutcome::DataError, 7.5, "7.5"},
+        RrcCase{"abc", "14", 1, RrcOutcome::DataError, 7.5, "7.5"},
+        RrcCase{"1e308", "1e308", 2, RrcOutcome::DataError, 7.5, "7.5"}));
+
+}  // namespace
+}  // namespace veltrace
