@@ -9,7 +9,9 @@
 
 namespace veltrace {
 
-// The 122 lines a car is saved as.
+// The 122 lines a car is saved as: numbers in plainText form ("0.5",
+// "1.5E-07"), roll stiffness as whole numbers, texts in double quotes (a quote
+// inside a text cannot be written and is left out), CRLF line ends.
 std::string carFileText(const CarData& car);
 
 // Writes beside the target first and replaces it only when the whole write
@@ -18,12 +20,19 @@ bool writeCarFile(const std::string& path, const CarData& car);
 
 // Reads the fields straight into the record; on failure (cannot open, too
 // few fields, a field that is not the value it should be) returns false and
-// keeps what was read before the failure.
+// keeps what was read before the failure. Fields after the 122nd are not read.
+// What each field must be (see FieldReader): a number field one unquoted
+// number, as "0.5", ".5", "-3", "1.5E-07" (text, quotes, "nan", "inf",
+// "1e999" fail); a roll stiffness field a whole number that fits 32 bits
+// ("55" and "55.0" read 55, "55.5" fails); a text field a quoted text or, as
+// written, an unquoted one.
 bool readCarText(std::string_view text, CarData& car);
 bool readCarFile(const std::string& path, CarData& car);
 
-// Reads the 36 coordinates and then the suspension style. On failure the
-// coordinates already stored stay; suspstyle is touched only on success.
+// Reads the 36 coordinates and then the suspension style (103 fields; the
+// unused ones may be of any kind). On failure the coordinates already stored
+// stay; suspstyle is touched only on success. Fields after the 103rd are not
+// read.
 bool readKmrText(std::string_view text, CarData& car);
 bool readKmrFile(const std::string& path, CarData& car);
 

@@ -1,7 +1,9 @@
 #include "cardata/textrules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace veltrace {
@@ -33,20 +35,51 @@ std::size_t numberLength(std::string_view s) {
     return i;
 }
 
-// Converts a text that numberLength accepted whole. Empty when out of range.
+// For a well-formed number text without sign that does not fit a double:
+// whether it is too small (rather than too large). Compares the decimal
+// position of its first significant digit with the exponent.
+bool tooSmall(std::string_view s) {
+    constexpr long long kCap = 1000000000;  // far beyond any double, no overflow
+    long long magnitude = 0;                // first significant digit is 10^(magnitude - 1)
+    bool significant = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.') { afterPoint = true; continue; }
+        if (!significant && s[i] == '0') {
+            if (afterPoint) magnitude = std::max(-kCap, magnitude - 1);
+            continue;
+        }
+        significant = true;
+        if (!afterPoint) magnitude = std::min(kCap, magnitude + 1);
+    }
+    long long exponent = 0;
+    if (i < s.size()) {  // 'e' or 'E'
+        ++i;
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        for (; i < s.size(); ++i) exponent = std::min(kCap, exponent * 10 + (s[i] - '0'));
+        if (negative) exponent = -exponent;
+    }
+    return magnitude + exponent <= 0;
+}
+
+// Converts a text that numberLength accepted whole. Empty when too large.
 std::optional<double> convert(std::string_view s) {
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        // Underflow is a plain zero; overflow has no value.
-        std::size_t e = s.find_first_of("eE");
-        bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
-        if (tiny) return 0.0;
+        if (tooSmall(s)) return 0.0;
         return std::nullopt;
     }
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v == 0 ? 0.0 : v;  // never -0
+    if (v == 0) return 0.0;  // never -0
+    return negative ? -v : v;
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -55,7 +88,38 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-double noNegativeZero(double v) { return v == 0 ? 0.0 : v; }
+// floor(x * 10^places) / 10^places, cut on the 15-significant-digit form of x.
+double floorToPlaces(double x, int places) {
+    if (!std::isfinite(x)) return x;
+    if (x == 0) return 0.0;
+    static constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+        100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000,
+        100000000000000, 1000000000000000};
+    // "d.dddddddddddddde+XX": 15 significant digits and the decimal exponent.
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    if (ec != std::errc()) return x;
+    std::int64_t digits = buf[0] - '0';
+    for (int k = 2; k < 16; ++k) digits = digits * 10 + (buf[k] - '0');
+    const int exponent = std::atoi(buf + 17);
+    // |x| * 10^places = digits * 10^shift
+    const int shift = exponent - 14 + places;
+    if (shift >= 0) {
+        // Already a whole number of hundredths (tenths): the 15-digit value.
+        double v = 0;
+        std::from_chars(buf, end, v);
+        return x < 0 ? -v : v;
+    }
+    std::int64_t whole = 0, rest = digits;
+    if (-shift <= 15) {
+        whole = digits / kPow10[-shift];
+        rest = digits % kPow10[-shift];
+    }
+    if (x < 0 && rest != 0) ++whole;  // toward minus infinity
+    if (whole == 0) return 0.0;
+    const double v = static_cast<double>(whole) / static_cast<double>(kPow10[places]);
+    return x < 0 ? -v : v;
+}
 
 }  // namespace
 
@@ -100,12 +164,15 @@ std::string signedText(double value) {
     return " " + s;
 }
 
-double floorHundredths(double x) { return noNegativeZero(std::floor(100 * x) / 100); }
-double floorTenths(double x) { return noNegativeZero(std::floor(10 * x) / 10); }
+double floorHundredths(double x) { return floorToPlaces(x, 2); }
+double floorTenths(double x) { return floorToPlaces(x, 1); }
 
 std::optional<std::int32_t> roundHalfEven32(double x) {
     if (!std::isfinite(x)) return std::nullopt;
-    const double r = std::nearbyint(x);  // the default rounding mode sends halves to even
+    const double below = std::floor(x);
+    const double fraction = x - below;  // exact
+    double r = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0)) r = below + 1;
     if (r < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         r > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
