@@ -82,6 +82,18 @@ TEST(FrontRollCenter, SymmetricCarAxisPointsLieOppositeTheBallJoints) {
     }
 }
 
+TEST(FrontRollCenter, AnglesUseTheProgramsValueOfPi) {
+    // The true geometric centre is (-32.6153846154, 9.5384615385); the degree
+    // conversions with 3.1415926 move it in the seventh digit, and the lateral
+    // roll center comes out 5.3e-6 off the centerline before it is snapped.
+    CarData car;
+    symmetricArms(car);
+    ASSERT_EQ(frontRollCenter(car, 30, 30), FrcOutcome::Ok);
+    EXPECT_NEAR(car.instantcenters[0][0], -32.615384046508, 1e-9);
+    EXPECT_NEAR(car.instantcenters[1][0], 9.538461580715, 1e-9);
+    EXPECT_NEAR(car.rollcenters[1][0], 4.570023846596, 1e-9);
+}
+
 TEST(FrontRollCenter, ParallelArmsGiveFarCentresButARollCenter) {
     CarData car;
     parallelArms(car);
