@@ -121,22 +121,22 @@ FrcOutcome frontRollCenter(CarData& car, double tR, double tL) {
     const double mR = tR < xR ? -rR : rR;
     if (mR == mL) return FrcOutcome::NoRollCenter;
 
-    enum { A, C, Dc } kase = C;
+    enum { CaseA, CaseC, CaseD } kase = CaseC;
     bool negL = false, negR = false;
     if (mL > 0 && mR > 0) {
-        kase = mL > mR ? A : C;
+        kase = mL > mR ? CaseA : CaseC;
         negL = mL > mR ? hL < 0 : hL > 0;
         negR = mL > mR ? hR < 0 : hR > 0;
     } else if (mL < 0 && mR < 0) {
-        kase = mL > mR ? C : A;
+        kase = mL > mR ? CaseC : CaseA;
         negL = mL > mR ? hL < 0 : hL > 0;
         negR = mL > mR ? hR < 0 : hR > 0;
     } else if (mL > 0 && mR < 0) {
-        kase = Dc;
+        kase = CaseD;
         negL = hL > 0;
         negR = hR > 0;
     } else if (mL < 0 && mR > 0) {
-        kase = Dc;
+        kase = CaseD;
         negL = hL < 0;
         negR = hR < 0;
     }
@@ -144,23 +144,23 @@ FrcOutcome frontRollCenter(CarData& car, double tR, double tL) {
     if (negR) betaR = -betaR;
 
     // Law of sines in the triangle left patch - right patch - roll center.
-    double gamma, lateral, height, d;
+    double gamma = 0, lateral = 0, height = 0, d = 0;
     switch (kase) {
-    case Dc:  // the lines cross between the contact patches
+    case CaseD:  // the lines cross between the contact patches
         gamma = 180 - (betaL + betaR);
         if (!quotient(track, S(gamma), d)) return FrcOutcome::DataError;
         d *= S(betaL);
         lateral = tR - std::abs(d * S(90 - betaR));
         height = d * S(betaR);
         break;
-    case C:  // outboard of the right contact patch
+    case CaseC:  // outboard of the right contact patch
         gamma = 180 - ((180 - betaR) + betaL);
         if (!quotient(track, S(gamma), d)) return FrcOutcome::DataError;
         d *= S(betaL);
         lateral = tR + std::abs(d * S(90 - betaR));
         height = d * S(betaR);
         break;
-    default:  // A: outboard of the left contact patch
+    case CaseA:  // outboard of the left contact patch
         gamma = 180 - ((180 - betaL) + betaR);
         if (!quotient(track, S(gamma), d)) return FrcOutcome::DataError;
         d *= S(betaR);

@@ -25,6 +25,16 @@ void leftArmsOutboard(CarData& car) {
     setArm(car, LeftLower, {8, 6, 24}, {8, 6, 8}, {24, 8, 16});
 }
 
+void rightArmsOutboard(CarData& car) {
+    setArm(car, RightUpper, {12, 16, 22}, {12, 16, 10}, {22, 14.5, 16});
+    setArm(car, RightLower, {8, 6, 24}, {8, 6, 8}, {24, 8, 16});
+}
+
+void bothArmsOutboard(CarData& car) {
+    leftArmsOutboard(car);
+    rightArmsOutboard(car);
+}
+
 // Front view: upper arm (12,15)-(22,14), lower arm (8,8)-(24,6.4); the same
 // slope of -0.1, pivot axes along z.
 void parallelArms(CarData& car) {
@@ -65,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GeomCase{"Symmetric", nullptr, -32.615, 9.538, -32.615, 9.538, 0, 4.570},
         GeomCase{"RaisedUpperBallJoints", raiseUpperBallJoints, 1.057, 7.434, 1.057, 7.434, 0, 7.705},
-        GeomCase{"LeftCentreOutboard", leftArmsOutboard, 46.545, 10.818, -32.615, 9.538, -48.225, 11.916}),
+        GeomCase{"LeftCentreOutboard", leftArmsOutboard, 46.545, 10.818, -32.615, 9.538, -48.225, 11.916},
+        GeomCase{"RightCentreOutboard", rightArmsOutboard, -32.615, 9.538, 46.545, 10.818, 48.225, 11.916},
+        GeomCase{"BothCentresOutboard", bothArmsOutboard, 46.545, 10.818, 46.545, 10.818, 0, -19.615}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrontRollCenter, SymmetricCarAxisPointsLieOppositeTheBallJoints) {
