@@ -12,8 +12,6 @@ bool store(double v, double& slot) {
     return true;
 }
 
-std::string cgNumber(double v) { return plainText(floorHundredths(std::abs(v))); }
-
 }  // namespace
 
 CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, int style) {
@@ -51,14 +49,22 @@ CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, int style) {
     return CgOutcome::Ok;
 }
 
+std::string cgNumber(double v) { return plainText(floorHundredths(std::abs(v))); }
+
+const char* cgLateralWords(double lateral) {
+    return lateral > 0 ? "inches to the passenger side of the chassis centerline."
+                       : "inches to the driver side of the chassis centerline.";
+}
+
+const char* cgHeightWords(double height) {
+    return height >= 0 ? "inches above ground." : "inches below ground.";
+}
+
 CgDialogTexts cgDialogTexts(const CarData& car) {
     CgDialogTexts t;
     const auto& p = car.cgpos;
     t.number = {cgNumber(p[0]), cgNumber(p[1]), cgNumber(p[2])};
-    t.wording[0] = p[0] > 0 ? "inches to the passenger side of the chassis centerline."
-                            : "inches to the driver side of the chassis centerline.";
-    t.wording[1] = p[1] >= 0 ? "inches above ground." : "inches below ground.";
-    t.wording[2] = "inches behind the front axle.";
+    t.wording = {cgLateralWords(p[0]), cgHeightWords(p[1]), kCgBehindWords};
     t.plausible = !(p[1] < 8 || p[1] > 36);
     return t;
 }

@@ -24,4 +24,11 @@ struct CgDialogTexts {
 };
 CgDialogTexts cgDialogTexts(const CarData& car);
 
+// How the `cg` dialog and the car summary show one cgpos element: the number
+// cut to hundredths without its sign, and the wording that gives the side.
+std::string cgNumber(double v);
+const char* cgLateralWords(double lateral);
+const char* cgHeightWords(double height);
+inline constexpr const char* kCgBehindWords = "inches behind the front axle.";
+
 }  // namespace veltrace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/centerofgravity.h"
 #include "calc/wheelrate.h"
 
 namespace veltrace {
@@ -108,13 +109,13 @@ void fillSummary(SummaryTexts& out, InputTexts& in, CarData& car, const SummaryS
     }
 
     const auto& cg = car.cgpos;
-    if (!cutText(std::abs(cg[0]), floorHundredths, out.cogX)) return;
-    out.cogXWords = cg[0] > 0 ? "inches to the passenger side of the chassis centerline."
-                              : "inches to the driver side of the chassis centerline.";
-    out.cogYWords = cg[1] >= 0 ? "inches above ground." : "inches below ground.";
-    if (!cutText(std::abs(cg[1]), floorHundredths, out.cogY)) return;
-    if (!cutText(std::abs(cg[2]), floorHundredths, out.cogZ)) return;
-    out.cogZWords = "inches behind the front axle.";
+    if (!std::isfinite(cg[0]) || !std::isfinite(cg[1]) || !std::isfinite(cg[2])) return;
+    out.cogX = cgNumber(cg[0]);
+    out.cogXWords = cgLateralWords(cg[0]);
+    out.cogYWords = cgHeightWords(cg[1]);
+    out.cogY = cgNumber(cg[1]);
+    out.cogZ = cgNumber(cg[2]);
+    out.cogZWords = kCgBehindWords;
 
     out.crossWeights = src.crossWeights;
     out.weightTransfer = src.weightTransfer;
