@@ -156,5 +156,40 @@ TEST(FieldReader, StreamReadsOnlyAsFarAsAsked) {
     EXPECT_LE(static_cast<std::size_t>(in.tellg()), 64u);
 }
 
+// Gives `head` and then `fill` up to `limit` bytes without holding them, and
+// counts what was taken.
+class EndlessSource : public std::streambuf {
+public:
+    EndlessSource(std::string head, char fill, std::size_t limit) : block_(std::move(head)), fill_(fill), limit_(limit) {}
+    std::size_t taken() const { return taken_; }
+
+protected:
+    int_type underflow() override {
+        if (taken_ >= limit_) return traits_type::eof();
+        if (taken_ > 0 || block_.empty()) block_.assign(4096, fill_);
+        setg(block_.data(), block_.data(), block_.data() + block_.size());
+        taken_ += block_.size();
+        return traits_type::to_int_type(block_[0]);
+    }
+
+private:
+    std::string block_;
+    char fill_;
+    std::size_t limit_, taken_ = 0;
+};
+
+TEST(FieldReader, AnEndlessFieldFailsAfterReadingLittle) {
+    const std::pair<std::string, char> cases[] = {{"", '7'}, {"", ' '}, {"", '\0'}, {"1,\"", 'x'}, {"  \"", '\n'}};
+    for (const auto& [head, fill] : cases) {
+        EndlessSource source(head, fill, std::size_t{1} << 30);
+        std::istream in(&source);
+        FieldReader reader(in);
+        while (reader.next()) {
+        }
+        EXPECT_TRUE(reader.failed()) << head << int(fill);
+        EXPECT_LE(source.taken(), std::size_t{128} * 1024) << "one buffer, not the gigabyte";
+    }
+}
+
 }  // namespace
 }  // namespace veltrace
