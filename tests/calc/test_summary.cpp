@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/summary.h"
 #include "calc/wheelrate.h"
 #include "test_wheelrate_car.h"
@@ -120,6 +122,21 @@ TEST_F(Summary, FailureMidwayStopsTheFillingButRestoresTheBarBoxes) {
     EXPECT_EQ(t.cogX, kOld);
     EXPECT_EQ(t.crossWeights[0], kOld);
     EXPECT_EQ(t.wdTotal, kOld);
+}
+
+TEST_F(Summary, FailureWhileTheBarIsOutStillPutsItBack) {
+    // A kept front rate that is not a number (the front calculation fails
+    // and leaves it) stops the filling inside the ride-rate step.
+    in.setText(34, "0");
+    in.setText(44, "1.500");
+    in.setText(45, "0.250");
+    car.wheelratevals = {std::nan(""), 0, 0, 0};
+    const SummaryTexts t = fill();
+    EXPECT_EQ(in.text(44), "1.5");
+    EXPECT_EQ(in.text(45), "0.25");
+    EXPECT_EQ(t.springRates[0], "425");
+    EXPECT_EQ(t.rideRates[0], kOld);
+    EXPECT_EQ(t.wheelRates[0], kOld);
 }
 
 TEST_F(Summary, NoRollMomentsEmptyTheStiffnessLabels) {
