@@ -29,6 +29,12 @@ constexpr int armFlatAxis(int flat) { return flat % 3; }
 constexpr int armFlatPoint(int flat) { return (flat / 3) % 3; }
 constexpr int armFlatArm(int flat) { return flat / 9; }
 
+// The A-arm screens: screen s (1..12) edits arm (s - 1) / 3 along axis
+// (s - 1) % 3; its boxes A, B, C hold points 0, 1, 2 (rear pivot, front
+// pivot, ball joint).
+constexpr int kArmScreenCount = 12;
+constexpr int armScreenFlat(int screen, int point) { return armFlat((screen - 1) % 3, point, (screen - 1) / 3); }
+
 struct CarData {
     std::array<double, kInputCount> inputs{};
     double armpoints[3][3][4]{};      // [axis][point][arm]

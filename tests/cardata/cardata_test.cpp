@@ -28,9 +28,11 @@ class ScreenTable : public ::testing::TestWithParam<ScreenRow> {};
 
 TEST_P(ScreenTable, FlatPositionsOfTheBoxes) {
     const ScreenRow& r = GetParam();
+    EXPECT_EQ(armScreenFlat(r.screen, RearPivot), r.a);
+    EXPECT_EQ(armScreenFlat(r.screen, FrontPivot), r.b);
+    EXPECT_EQ(armScreenFlat(r.screen, BallJoint), r.c);
     const int arm = (r.screen - 1) / 3, axis = (r.screen - 1) % 3;
     EXPECT_EQ(armFlat(axis, RearPivot, arm), r.a);
-    EXPECT_EQ(armFlat(axis, FrontPivot, arm), r.b);
     EXPECT_EQ(armFlat(axis, BallJoint, arm), r.c);
 }
 
