@@ -1,0 +1,408 @@
+#include "diagrams/armdiagrams.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <numeric>
+
+#include "diagrams/diagrams.h"
+#include "diagrams/drawkit.h"
+
+namespace veltrace {
+namespace {
+using namespace draw;
+
+// A right front corner in garage measurements, inches: x out from the
+// centerline, y up from the floor, z back from a reference line ahead of
+// the car. The left corner is its mirror.
+struct P3 {
+    qreal x, y, z;
+};
+
+struct ArmPoints {
+    P3 rear, front, ball;
+};
+
+struct Corner {
+    ArmPoints upper, lower;
+    P3 springLow, springHigh;  // spring axis ends
+    bool strutRod;             // lower arm is a link plus a forward strut rod
+    bool tower;                // spring sits in a tower above the upper arm
+};
+
+constexpr qreal kWheelZ = 30;
+constexpr qreal kWheelY = 13;
+constexpr qreal kTireRadius = 13;
+constexpr qreal kTireInner = 27;
+constexpr qreal kTireOuter = 35;
+
+Corner cornerFor(ArmStyle style) {
+    if (style == ArmStyle::Gm) {
+        // Short upper arm on the frame tower, long lower arm carrying the
+        // coil spring up into a frame pocket.
+        return {{{17, 19, 34.5}, {17, 19.5, 25.5}, {26, 19, 30.5}},
+                {{12, 8, 38}, {12, 8.5, 23}, {28, 7, 30}},
+                {20, 8.3, 31},
+                {19.5, 17, 31},
+                false,
+                false};
+    }
+    // Long upper arm carrying the spring into a tower; the lower arm is a
+    // single link held by a strut rod running forward.
+    return {{{14, 21, 37}, {14, 21.5, 25}, {26, 20, 30.5}},
+            {{12, 8, 31}, {15, 9, 7}, {28, 7, 30}},
+            {20, 21.2, 31},
+            {20, 31, 31},
+            true,
+            true};
+}
+
+QPointF mix(QPointF a, QPointF b, qreal t) { return a + (b - a) * t; }
+
+// Pushes sorted positions apart to at least `gap`, keeping their centre.
+std::vector<qreal> spread(const std::vector<qreal>& wanted, qreal gap) {
+    std::vector<size_t> order(wanted.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return wanted[a] < wanted[b]; });
+    std::vector<qreal> placed(wanted.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        qreal want = wanted[order[k]];
+        placed[order[k]] = k == 0 ? want : std::max(want, placed[order[k - 1]] + gap);
+    }
+    qreal shift = 0;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        shift += wanted[i] - placed[i];
+    shift /= std::max<size_t>(1, wanted.size());
+    for (qreal& v : placed)
+        v += shift;
+    return placed;
+}
+
+void hollowLink(QPainter& p, QPointF a, QPointF b, qreal width) {
+    p.save();
+    p.setPen(pen(width + 2.6));
+    p.drawLine(a, b);
+    p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.restore();
+}
+
+class ArmPainter {
+public:
+    ArmPainter(QPainter& p, const ArmPicture& picture)
+        : p_(p), pic_(picture), corner_(cornerFor(picture.style)) {}
+
+    void paint() {
+        title();
+        if (pic_.axis == ArmAxis::Y)
+            sideView();
+        else
+            topView();
+    }
+
+private:
+    bool left() const { return pic_.side == ArmSide::Left; }
+    bool upper() const { return pic_.level == ArmLevel::Upper; }
+    const ArmPoints& measured() const { return upper() ? corner_.upper : corner_.lower; }
+    const ArmPoints& other() const { return upper() ? corner_.lower : corner_.upper; }
+
+    // From above, front at the top; the car's left is the picture's left.
+    static constexpr qreal kTopScale = 4.5;
+    QPointF top(const P3& v) const {
+        qreal cx = left() ? 300 : 100;
+        qreal u = v.x * kTopScale;
+        return QPointF(left() ? cx - u : cx + u, 62 + v.z * kTopScale);
+    }
+    // From the corner's own side: the front points away from the centre of
+    // the car, to the left for the left corner and to the right for the right.
+    static constexpr qreal kSideScale = 6;
+    QPointF side(const P3& v) const {
+        qreal h = left() ? 48 + v.z * kSideScale : 352 - v.z * kSideScale;
+        return QPointF(h, 282 - v.y * kSideScale);
+    }
+    QPointF at(const P3& v) const { return pic_.axis == ArmAxis::Y ? side(v) : top(v); }
+
+    void title() {
+        QString style = pic_.style == ArmStyle::Gm ? QStringLiteral("GM style") : QStringLiteral("Ford style");
+        QString arm = QStringLiteral("%1 %2 A-arm")
+                          .arg(left() ? QStringLiteral("left") : QStringLiteral("right"),
+                               upper() ? QStringLiteral("upper") : QStringLiteral("lower"));
+        QString what;
+        switch (pic_.axis) {
+        case ArmAxis::X: what = QStringLiteral("from above: distance to the chassis centerline"); break;
+        case ArmAxis::Y: what = QStringLiteral("from the side: height above the floor"); break;
+        case ArmAxis::Z: what = QStringLiteral("from above: distance to a reference line ahead"); break;
+        }
+        p_.save();
+        p_.setPen(Qt::black);
+        p_.setFont(font(13, true));
+        p_.drawText(QRectF(8, 2, 384, 18), Qt::AlignLeft | Qt::AlignVCenter, arm);
+        p_.setFont(font(11, false));
+        p_.drawText(QRectF(8, 2, 384, 18), Qt::AlignRight | Qt::AlignVCenter, style);
+        p_.drawText(QRectF(8, 19, 384, 16), Qt::AlignLeft | Qt::AlignVCenter, what);
+        p_.restore();
+    }
+
+    void drawArm(const ArmPoints& arm, bool isLower, bool heavy) {
+        QPointF a = at(arm.rear), b = at(arm.front), c = at(arm.ball);
+        if (!heavy) {
+            p_.save();
+            p_.setPen(phantomPen());
+            p_.drawLine(a, c);
+            p_.drawLine(b, isLower && corner_.strutRod ? mix(c, a, 0.2) : c);
+            p_.drawLine(a, b);
+            p_.restore();
+            return;
+        }
+        if (isLower && corner_.strutRod) {
+            hollowLink(p_, a, c, 6);
+            hollowLink(p_, b, mix(c, a, 0.2), 4);
+        } else {
+            hollowLink(p_, a, c, 6);
+            hollowLink(p_, b, c, 6);
+        }
+        p_.save();
+        p_.setPen(pen(kThin, Qt::DashLine));
+        p_.drawLine(a, b);  // the pivot axis
+        p_.restore();
+    }
+
+    void marks() {
+        const ArmPoints& arm = measured();
+        const P3* points[] = {&arm.rear, &arm.front, &arm.ball};
+        const char* letters[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            QPointF c = at(*points[i]);
+            pointMark(p_, c, 4.5);
+            // Letters sit outboard of the pivots and beyond the ball joint.
+            qreal out = (i == 2) ? 14 : -14;
+            if (pic_.axis == ArmAxis::Y) {
+                tag(p_, c + QPointF(0, -15), QString::fromLatin1(letters[i]), 13);
+            } else {
+                qreal dx = left() ? -out : out;
+                tag(p_, c + QPointF(dx, -11), QString::fromLatin1(letters[i]), 13);
+            }
+        }
+    }
+
+    void topView() {
+        const Corner& k = corner_;
+        QPointF cl0 = top({0, 0, -6}), cl1 = top({0, 0, 50});
+        if (pic_.axis == ArmAxis::Z)
+            cl0 = top({0, 0, 2});
+        centerline(p_, cl0, cl1);
+        text(p_, cl1 + QPointF(left() ? -30 : 30, -6), QStringLiteral("centerline"), 9);
+        frontArrow(p_, QPointF(left() ? 380 : 20, 48), QPointF(left() ? 380 : 20, 72));
+
+        // Frame rail, tire, spring seat.
+        p_.save();
+        p_.setPen(pen(kBody));
+        p_.setBrush(Qt::white);
+        p_.drawPolygon(QPolygonF({top({8, 0, 1}), top({11, 0, 1}), top({11, 0, 52}), top({8, 0, 52})}));
+        p_.setPen(phantomPen());
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRoundedRect(QRectF(top({kTireInner, 0, kWheelZ - kTireRadius}),
+                                  top({kTireOuter, 0, kWheelZ + kTireRadius}))
+                               .normalized(),
+                           6, 6);
+        p_.restore();
+        text(p_, top({kTireOuter + 5, 0, kWheelZ + kTireRadius + 3}), QStringLiteral("tire"), 9);
+
+        drawArm(other(), upper(), false);
+        springTop();
+        drawArm(measured(), !upper(), true);
+        p_.save();
+        p_.setPen(pen(kHeavy));
+        p_.drawLine(top(k.lower.ball), top(k.upper.ball));
+        p_.restore();
+
+        if (pic_.axis == ArmAxis::X)
+            centerlineDimensions();
+        else
+            referenceDimensions();
+        marks();
+    }
+
+    void springTop() {
+        QPointF c = top(corner_.springLow);
+        p_.save();
+        p_.setPen(pen(kThin));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawEllipse(c, 4.5 * kTopScale * 0.9, 4.5 * kTopScale * 0.9);
+        p_.drawEllipse(c, 4.5 * kTopScale * 0.6, 4.5 * kTopScale * 0.6);
+        if (corner_.tower) {
+            p_.setPen(phantomPen());
+            p_.drawRect(QRectF(c - QPointF(28, 28), c + QPointF(28, 28)));
+        }
+        p_.restore();
+    }
+
+    std::vector<QPointF> measuredPoints() const {
+        const ArmPoints& arm = measured();
+        return {at(arm.rear), at(arm.front), at(arm.ball)};
+    }
+
+    void centerlineDimensions() {
+        // Rows across the car at each point's fore/aft place.
+        std::vector<QPointF> pts = measuredPoints();
+        std::vector<qreal> rows = spread({pts[0].y(), pts[1].y(), pts[2].y()}, 22);
+        qreal clX = top({0, 0, 0}).x();
+        const char* letters[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            if (qAbs(rows[i] - pts[i].y()) > 0.5)
+                extension(p_, pts[i], QPointF(pts[i].x(), rows[i] + (rows[i] > pts[i].y() ? 4 : -4)));
+            dimension(p_, QPointF(clX, rows[i]), QPointF(pts[i].x(), rows[i]),
+                      QString::fromLatin1(letters[i]), 0.35);
+        }
+    }
+
+    void referenceDimensions() {
+        qreal refY = top({0, 0, 0}).y();
+        p_.save();
+        p_.setPen(centerlinePen());
+        p_.drawLine(QPointF(12, refY), QPointF(388, refY));
+        p_.restore();
+        text(p_, QPointF(left() ? 92 : 308, refY - 8), QStringLiteral("reference line"), 9);
+        std::vector<QPointF> pts = measuredPoints();
+        std::vector<qreal> cols = spread({pts[0].x(), pts[1].x(), pts[2].x()}, 24);
+        const char* letters[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            if (qAbs(cols[i] - pts[i].x()) > 0.5)
+                extension(p_, pts[i], QPointF(cols[i] + (cols[i] > pts[i].x() ? 4 : -4), pts[i].y()));
+            dimension(p_, QPointF(cols[i], refY), QPointF(cols[i], pts[i].y()),
+                      QString::fromLatin1(letters[i]), 0.5);
+        }
+    }
+
+    void sideView() {
+        const Corner& k = corner_;
+        const qreal floorY = side({0, 0, 0}).y();
+        ground(p_, floorY, 12, 388);
+        QPointF ahead = side({0, 0, 2}), behind = side({0, 0, 12});
+        frontArrow(p_, QPointF(ahead.x(), 60), QPointF(behind.x(), 60));
+
+        p_.save();
+        p_.setPen(phantomPen());
+        p_.setBrush(Qt::NoBrush);
+        p_.drawEllipse(side({0, kWheelY, kWheelZ}), kTireRadius * kSideScale, kTireRadius * kSideScale);
+        p_.setPen(pen(kBody));
+        p_.setBrush(Qt::white);
+        QRectF rail = QRectF(side({0, 14, 2}), side({0, 10, 54})).normalized();
+        p_.drawRect(rail);
+        // Brackets from the rail up to the upper pivots.
+        p_.setPen(pen(kThin));
+        for (const P3& pivot : {k.upper.rear, k.upper.front})
+            p_.drawLine(side(pivot), side({pivot.x, 14, pivot.z}));
+        p_.restore();
+        text(p_, side({0, 12, 46}), QStringLiteral("frame"), 9);
+
+        drawArm(other(), upper(), false);
+        coilSpring(p_, side(k.springLow), side(k.springHigh), 4.6 * kSideScale, 5);
+        if (k.tower) {
+            p_.save();
+            p_.setPen(pen(kBody));
+            QPointF t = side(k.springHigh);
+            p_.drawLine(t + QPointF(-26, 0), t + QPointF(26, 0));
+            p_.drawLine(t + QPointF(-26, 0), t + QPointF(-34, 40));
+            p_.drawLine(t + QPointF(26, 0), t + QPointF(34, 40));
+            p_.restore();
+            text(p_, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"), 9);
+        }
+        drawArm(measured(), !upper(), true);
+        p_.save();
+        p_.setPen(pen(kHeavy));
+        p_.drawLine(side(k.lower.ball), side(k.upper.ball));
+        p_.restore();
+
+        std::vector<QPointF> pts = measuredPoints();
+        std::vector<qreal> cols = spread({pts[0].x(), pts[1].x(), pts[2].x()}, 26);
+        const char* letters[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            if (qAbs(cols[i] - pts[i].x()) > 0.5)
+                extension(p_, pts[i], QPointF(cols[i] + (cols[i] > pts[i].x() ? 4 : -4), pts[i].y()));
+            dimension(p_, QPointF(cols[i], floorY), QPointF(cols[i], pts[i].y()),
+                      QString::fromLatin1(letters[i]), 0.5);
+        }
+        marks();
+    }
+
+    QPainter& p_;
+    ArmPicture pic_;
+    Corner corner_;
+};
+
+}  // namespace
+
+QString armPictureName(const ArmPicture& picture) {
+    QString name = picture.style == ArmStyle::Gm ? QStringLiteral("gm") : QStringLiteral("ford");
+    name += picture.side == ArmSide::Left ? QLatin1Char('l') : QLatin1Char('r');
+    name += picture.axis == ArmAxis::X ? QLatin1Char('x') : picture.axis == ArmAxis::Y ? QLatin1Char('y')
+                                                                                      : QLatin1Char('z');
+    name += picture.level == ArmLevel::Upper ? QStringLiteral("up") : QStringLiteral("dn");
+    return name + QStringLiteral(".bmp");
+}
+
+const std::vector<QString>& armPictureNames() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> list;
+        for (ArmStyle style : {ArmStyle::Gm, ArmStyle::Ford})
+            for (ArmSide side : {ArmSide::Left, ArmSide::Right})
+                for (ArmLevel level : {ArmLevel::Upper, ArmLevel::Lower})
+                    for (ArmAxis axis : {ArmAxis::X, ArmAxis::Y, ArmAxis::Z})
+                        list.push_back(armPictureName({style, side, axis, level}));
+        return list;
+    }();
+    return names;
+}
+
+std::optional<ArmPicture> parseArmPictureName(const QString& name) {
+    for (ArmStyle style : {ArmStyle::Gm, ArmStyle::Ford})
+        for (ArmSide side : {ArmSide::Left, ArmSide::Right})
+            for (ArmLevel level : {ArmLevel::Upper, ArmLevel::Lower})
+                for (ArmAxis axis : {ArmAxis::X, ArmAxis::Y, ArmAxis::Z}) {
+                    ArmPicture picture{style, side, axis, level};
+                    if (armPictureName(picture).compare(name, Qt::CaseInsensitive) == 0)
+                        return picture;
+                }
+    return std::nullopt;
+}
+
+void paintArmDiagram(QPainter& painter, const QRectF& target, const ArmPicture& picture) {
+    const QSizeF natural(kArmPictureSize);
+    QRectF fitted = fittedRect(target, natural);
+    if (fitted.isEmpty())
+        return;
+    painter.save();
+    painter.fillRect(fitted, Qt::white);
+    painter.setClipRect(fitted, Qt::IntersectClip);
+    painter.translate(fitted.topLeft());
+    painter.scale(fitted.width() / natural.width(), fitted.height() / natural.height());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    ArmPainter(painter, picture).paint();
+    painter.restore();
+}
+
+QImage armDiagram(const QString& name) {
+    std::optional<ArmPicture> picture = parseArmPictureName(name);
+    if (!picture)
+        return QImage();
+    QImage image(kArmPictureSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintArmDiagram(painter, QRectF(image.rect()), *picture);
+    painter.end();
+    return image;
+}
+
+QPixmap loadArmPicture(const QString& name) {
+    QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    if (name.isEmpty() || !QFileInfo(path).isFile())
+        return QPixmap();
+    QPixmap pixmap;
+    if (!pixmap.load(path))
+        return QPixmap();
+    return pixmap;
+}
+
+}  // namespace veltrace

@@ -1,0 +1,403 @@
+// The whole-car diagrams: wheelbase, tire centres, weights, center of
+// gravity, fuel, test weight, Panhard bar and springs.
+
+#include <QtMath>
+
+#include "diagrams/drawkit.h"
+#include "diagrams/paintroutines.h"
+
+namespace veltrace::paint {
+using namespace draw;
+
+namespace {
+
+void cornerNames(QPainter& p, const TopCar& car, qreal outside) {
+    const char* names[2][2] = {{"LF", "RF"}, {"LR", "RR"}};
+    for (int end = 0; end < 2; ++end) {
+        for (int side = 0; side < 2; ++side) {
+            QPointF c = tireCenter(car, end == 0, side == 1);
+            qreal dx = (side == 1 ? 1 : -1) * (car.tireWidth / 2 + outside);
+            text(p, c + QPointF(dx, 0), QString::fromLatin1(names[end][side]), kTextPx, true);
+        }
+    }
+}
+
+// The four-scale top view shared by the scale and unsprung weight tabs.
+TopCar scaleCar() {
+    TopCar car;
+    car.centerX = 150;
+    car.frontAxleY = 120;
+    car.rearAxleY = 300;
+    car.frontHalfTrack = 84;
+    car.rearHalfTrack = 86;
+    car.tireWidth = 24;
+    car.tireLength = 48;
+    return car;
+}
+
+void carOnScales(QPainter& p, const TopCar& car) {
+    for (bool front : {true, false}) {
+        for (bool right : {false, true}) {
+            QPointF c = tireCenter(car, front, right);
+            scalePad(p, QRectF(c.x() - 22, c.y() - 32, 44, 64));
+        }
+    }
+    carTop(p, car);
+    cornerNames(p, car, 26);
+    frontArrow(p, QPointF(car.centerX, 12), QPointF(car.centerX, 34));
+}
+
+// Plan view below a side view: the car turned so its front is to the left.
+// Top-view point (x, y) lands at (y, axisY - x); the car's right is up.
+void planFrontLeft(QPainter& p, const TopCar& car, qreal axisY) {
+    p.save();
+    p.translate(0, axisY);
+    p.rotate(-90);
+    carTop(p, car);
+    p.restore();
+}
+
+QPointF planPoint(qreal lateralRight, qreal along, qreal axisY) {
+    return QPointF(along, axisY - lateralRight);
+}
+
+void panelTitle(QPainter& p, QPointF at, const QString& words) {
+    p.save();
+    p.setFont(font(kTextPx, true));
+    p.setPen(Qt::black);
+    p.drawText(at, words);
+    p.restore();
+}
+
+// The weight block of the Add/Subtract Weight tabs.
+void weightBlock(QPainter& p, QPointF center, qreal size, bool added) {
+    QRectF box(center.x() - size / 2, center.y() - size / 2, size, size);
+    p.save();
+    p.setPen(added ? pen(kHeavy) : phantomPen());
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+    p.restore();
+    text(p, center, added ? QStringLiteral("+") : QStringLiteral("\u2212"), size * 0.8, true);
+}
+
+void testWeight(QPainter& p, bool added) {
+    // Side view above, plan view below; the weight sits ahead of the rear
+    // axle, inside the car, left of the centerline.
+    SideCar side;
+    side.frontAxleX = 80;
+    side.rearAxleX = 300;
+    side.groundY = 170;
+    side.wheelRadius = 30;
+    carSide(p, side);
+    ground(p, side.groundY, 20, 400);
+    panelTitle(p, QPointF(8, 16), QStringLiteral("Side view"));
+    frontArrow(p, QPointF(20, 40), QPointF(50, 40));
+
+    const qreal weightX = 240;
+    const qreal weightHeight = 62;
+    QPointF sideWeight(weightX, side.groundY - weightHeight);
+    weightBlock(p, sideWeight, 20, added);
+    extension(p, sideWeight + QPointF(10, 0), QPointF(weightX + 34, sideWeight.y()));
+    dimension(p, QPointF(weightX + 30, side.groundY), QPointF(weightX + 30, sideWeight.y()),
+              QStringLiteral("C"));
+
+    TopCar car;
+    car.centerX = 0;
+    car.frontAxleY = side.frontAxleX;
+    car.rearAxleY = side.rearAxleX;
+    car.frontHalfTrack = 58;
+    car.rearHalfTrack = 60;
+    car.tireWidth = 20;
+    car.tireLength = 46;
+    const qreal axisY = 300;
+    panelTitle(p, QPointF(8, 212), QStringLiteral("Top view"));
+    planFrontLeft(p, car, axisY);
+    centerline(p, QPointF(10, axisY), QPointF(410, axisY));
+    text(p, QPointF(385, axisY - 8), QStringLiteral("centerline"), 9);
+
+    QPointF rr = planPoint(car.rearHalfTrack, car.rearAxleY, axisY);
+    QPointF weight = planPoint(-22, weightX, axisY);
+    // Axle line and the line through the right rear tire centre.
+    centerline(p, QPointF(car.rearAxleY, axisY - 96), QPointF(car.rearAxleY, axisY + 96));
+    pointMark(p, rr);
+    text(p, rr + QPointF(30, -16), QStringLiteral("RR"), kTextPx, true);
+    extension(p, rr, QPointF(weight.x() - 36, rr.y()));
+    weightBlock(p, weight, 20, added);
+    dimension(p, QPointF(weight.x() - 30, rr.y()), QPointF(weight.x() - 30, weight.y()),
+              QStringLiteral("A"));
+    extension(p, weight + QPointF(-10, 0), QPointF(weight.x() - 34, weight.y()));
+    extension(p, weight + QPointF(0, 10), QPointF(weight.x(), weight.y() + 42));
+    dimension(p, QPointF(weight.x(), weight.y() + 38), QPointF(car.rearAxleY, weight.y() + 38),
+              QStringLiteral("B"));
+    text(p, QPointF(car.rearAxleY, axisY + 104), QStringLiteral("rear axle"), 9);
+}
+
+}  // namespace
+
+void wheelbase(QPainter& p) {
+    SideCar car;
+    car.frontAxleX = 95;
+    car.rearAxleX = 325;
+    car.groundY = 180;
+    car.wheelRadius = 34;
+    carSide(p, car);
+    ground(p, car.groundY, 20, 400);
+    frontArrow(p, QPointF(22, 30), QPointF(56, 30));
+    const qreal axleY = car.groundY - car.wheelRadius;
+    centerline(p, QPointF(car.frontAxleX, axleY - 50), QPointF(car.frontAxleX, 220));
+    centerline(p, QPointF(car.rearAxleX, axleY - 50), QPointF(car.rearAxleX, 220));
+    dimension(p, QPointF(car.frontAxleX, 208), QPointF(car.rearAxleX, 208), QStringLiteral("A"));
+}
+
+void tireCenters(QPainter& p) {
+    TopCar car;
+    car.centerX = 180;
+    car.frontAxleY = 110;
+    car.rearAxleY = 320;
+    car.frontHalfTrack = 100;
+    car.rearHalfTrack = 104;
+    carTop(p, car);
+    centerline(p, QPointF(car.centerX, 20), QPointF(car.centerX, 392));
+    text(p, QPointF(car.centerX + 34, 388), QStringLiteral("centerline"), 9);
+    frontArrow(p, QPointF(30, 14), QPointF(30, 40));
+    const char* letters[2][2] = {{"B", "A"}, {"D", "C"}};  // [rear][right]
+    for (int rear = 0; rear < 2; ++rear) {
+        for (int right = 0; right < 2; ++right) {
+            QPointF c = tireCenter(car, rear == 0, right == 1);
+            pointMark(p, c);
+            dimension(p, QPointF(car.centerX, c.y()), c, QString::fromLatin1(letters[rear][right]));
+        }
+    }
+    cornerNames(p, car, 14);
+}
+
+void scaleWeight(QPainter& p) {
+    TopCar car = scaleCar();
+    carOnScales(p, car);
+    text(p, QPointF(car.centerX, 388), QStringLiteral("a scale under each tire"), 10);
+}
+
+void unsprungWeight(QPainter& p) {
+    TopCar car = scaleCar();
+    carOnScales(p, car);
+    // Jack stands under the frame, inboard of each wheel.
+    p.save();
+    for (bool front : {true, false}) {
+        for (bool right : {false, true}) {
+            QPointF c = tireCenter(car, front, right);
+            QPointF at(car.centerX + (right ? 44 : -44), c.y() + (front ? 44 : -44));
+            QRectF stand(at.x() - 9, at.y() - 9, 18, 18);
+            p.setPen(pen(kBody));
+            p.setBrush(Qt::white);
+            p.drawRect(stand);
+            p.drawLine(stand.topLeft(), stand.bottomRight());
+            p.drawLine(stand.topRight(), stand.bottomLeft());
+        }
+    }
+    p.restore();
+    text(p, QPointF(car.centerX, car.frontAxleY + 68), QStringLiteral("stand"), 9);
+    text(p, QPointF(car.centerX, 388), QStringLiteral("frame on stands, springs out"), 10);
+}
+
+void springRates(QPainter& p) {
+    TopCar car = scaleCar();
+    carTop(p, car);
+    frontArrow(p, QPointF(car.centerX, 12), QPointF(car.centerX, 34));
+    for (bool front : {true, false}) {
+        for (bool right : {false, true}) {
+            QPointF c = tireCenter(car, front, right);
+            qreal x = c.x() + (right ? -36 : 36);
+            coilSpring(p, QPointF(x, c.y() - 24), QPointF(x, c.y() + 24), 16, 5);
+        }
+    }
+    cornerNames(p, car, 14);
+    text(p, QPointF(car.centerX, 388), QStringLiteral("spring rate at each corner"), 10);
+}
+
+void centerOfGravity(QPainter& p) {
+    SideCar car;
+    car.frontAxleX = 95;
+    car.rearAxleX = 305;
+    car.wheelRadius = 30;
+    const qreal scaleH = 10;
+
+    // Level: all four tires on scales.
+    car.groundY = 150;
+    panelTitle(p, QPointF(8, 16), QStringLiteral("On the scales, level"));
+    frontArrow(p, QPointF(330, 12), QPointF(362, 12));
+    carSide(p, car);
+    for (qreal x : {car.frontAxleX, car.rearAxleX})
+        scaleSide(p, QRectF(x - 30, car.groundY, 60, scaleH));
+    ground(p, car.groundY + scaleH, 20, 400);
+    tag(p, QPointF(car.frontAxleX, car.groundY + scaleH + 14), QStringLiteral("C"));
+    text(p, QPointF(car.frontAxleX + 62, car.groundY + scaleH + 14), QStringLiteral("front scales"), 9);
+    tag(p, QPointF(car.rearAxleX - 36, car.groundY + scaleH + 14), QStringLiteral("A"));
+    text(p, QPointF(car.rearAxleX + 36, car.groundY + scaleH + 14), QStringLiteral("all four scales"), 9);
+    const qreal axleY = car.groundY - car.wheelRadius;
+    QPointF hub(car.frontAxleX, axleY);
+    extension(p, hub, QPointF(car.frontAxleX - car.wheelRadius - 18, axleY));
+    dimension(p, QPointF(car.frontAxleX - car.wheelRadius - 14, axleY),
+              QPointF(car.frontAxleX - car.wheelRadius - 14, car.groundY), QStringLiteral("B"));
+    extension(p, QPointF(car.frontAxleX - 30, car.groundY),
+              QPointF(car.frontAxleX - car.wheelRadius - 18, car.groundY));
+
+    // Raised: rear tires lifted H on blocks, front still on its scales.
+    const qreal top = 200;
+    car.groundY = top + 155;
+    panelTitle(p, QPointF(8, top + 16), QStringLiteral("Rear raised"));
+    const qreal lift = 42;
+    const qreal base = car.rearAxleX - car.frontAxleX;
+    const qreal angle = qRadiansToDegrees(qAsin(lift / base));
+    const qreal frontAxleY = car.groundY - car.wheelRadius;
+    const qreal rearX = car.frontAxleX + base * qCos(qDegreesToRadians(angle));
+    p.save();
+    p.translate(car.frontAxleX, frontAxleY);
+    p.rotate(-angle);
+    p.translate(-car.frontAxleX, -frontAxleY);
+    carSide(p, car);
+    p.restore();
+    scaleSide(p, QRectF(car.frontAxleX - 30, car.groundY, 60, scaleH));
+    scaleSide(p, QRectF(rearX - 30, car.groundY, 60, scaleH));
+    QRectF block(rearX - 24, car.groundY - lift, 48, lift);
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    p.drawRect(block);
+    p.restore();
+    ground(p, car.groundY + scaleH, 20, 400);
+    tag(p, QPointF(car.frontAxleX, car.groundY + scaleH + 14), QStringLiteral("E"));
+    text(p, QPointF(car.frontAxleX + 62, car.groundY + scaleH + 14), QStringLiteral("front scales"), 9);
+    const qreal dimX = rearX + 56;
+    extension(p, QPointF(rearX + 30, car.groundY), QPointF(dimX + 4, car.groundY));
+    extension(p, QPointF(rearX + 24, car.groundY - lift), QPointF(dimX + 4, car.groundY - lift));
+    dimension(p, QPointF(dimX, car.groundY), QPointF(dimX, car.groundY - lift), QStringLiteral("D"));
+}
+
+void fuel(QPainter& p) {
+    SideCar side;
+    side.frontAxleX = 70;
+    side.rearAxleX = 270;
+    side.groundY = 170;
+    side.wheelRadius = 30;
+    side.rearOverhang = 3.0;
+    carSide(p, side);
+    ground(p, side.groundY, 20, 400);
+    panelTitle(p, QPointF(8, 16), QStringLiteral("Side view"));
+    frontArrow(p, QPointF(20, 40), QPointF(50, 40));
+
+    const qreal cellX = 330;
+    const qreal cellY = side.groundY - 58;
+    QRectF cell(cellX - 24, cellY - 15, 48, 30);
+    auto drawCell = [&](const QRectF& r) {
+        p.save();
+        p.setPen(pen(kHeavy));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(r, 4, 4);
+        p.restore();
+        pointMark(p, r.center(), 3);
+    };
+    drawCell(cell);
+    text(p, QPointF(cellX, cell.top() - 10), QStringLiteral("fuel cell"), 9);
+    const qreal axleY = side.groundY - side.wheelRadius;
+    centerline(p, QPointF(side.rearAxleX, axleY), QPointF(side.rearAxleX, cellY - 30));
+    dimension(p, QPointF(side.rearAxleX, cellY - 24), QPointF(cellX, cellY - 24), QStringLiteral("A"));
+    extension(p, QPointF(cellX, cell.top()), QPointF(cellX, cellY - 28));
+    extension(p, QPointF(cell.right(), cellY), QPointF(cellX + 48, cellY));
+    dimension(p, QPointF(cellX + 44, side.groundY), QPointF(cellX + 44, cellY), QStringLiteral("B"));
+
+    TopCar car;
+    car.centerX = 0;
+    car.frontAxleY = side.frontAxleX;
+    car.rearAxleY = side.rearAxleX;
+    car.frontHalfTrack = 58;
+    car.rearHalfTrack = 60;
+    car.tireWidth = 20;
+    car.tireLength = 46;
+    const qreal axisY = 300;
+    panelTitle(p, QPointF(8, 212), QStringLiteral("Top view"));
+    planFrontLeft(p, car, axisY);
+    // The top view's body ends at the same tail as the side view's.
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    const qreal half = car.rearHalfTrack - car.tireWidth / 2 - 4;
+    p.drawRect(QRectF(car.rearAxleY + car.tireLength * 0.9 - 2, axisY - half,
+                      side.rearAxleX + side.wheelRadius * side.rearOverhang -
+                          (car.rearAxleY + car.tireLength * 0.9) + 2,
+                      2 * half));
+    p.restore();
+    centerline(p, QPointF(10, axisY), QPointF(410, axisY));
+    text(p, QPointF(40, axisY - 8), QStringLiteral("centerline"), 9);
+    text(p, QPointF(40, axisY + 72), QStringLiteral("left side"), 9);
+    QPointF plan = planPoint(-26, cellX, axisY);
+    drawCell(QRectF(plan.x() - 24, plan.y() - 16, 48, 32));
+    extension(p, QPointF(plan.x() + 24, plan.y()), QPointF(plan.x() + 52, plan.y()));
+    dimension(p, QPointF(plan.x() + 48, axisY), QPointF(plan.x() + 48, plan.y()), QStringLiteral("C"));
+}
+
+void addWeight(QPainter& p) { testWeight(p, true); }
+
+void subtractWeight(QPainter& p) { testWeight(p, false); }
+
+void rearRollCenter(QPainter& p) {
+    const qreal groundY = 250;
+    const qreal cx = 210;
+    const qreal half = 150;
+    ground(p, groundY, 20, 400);
+    text(p, QPointF(70, 14), QStringLiteral("seen from behind"), 10, true);
+    // Body outline, ghosted.
+    p.save();
+    p.setPen(phantomPen());
+    p.drawRoundedRect(QRectF(cx - 185, 40, 370, 150), 30, 30);
+    p.restore();
+    text(p, QPointF(cx - half, 28), QStringLiteral("LEFT"), 10, true);
+    text(p, QPointF(cx + half, 28), QStringLiteral("RIGHT"), 10, true);
+    tireEnd(p, cx - half, groundY, 46, 120);
+    tireEnd(p, cx + half, groundY, 46, 120);
+
+    // Axle housing and differential.
+    const qreal axleY = groundY - 60;
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(cx - half + 23, axleY - 6, 2 * half - 46, 12));
+    p.drawEllipse(QPointF(cx, axleY), 26, 24);
+    // Frame rails end-on and the crossmember between them.
+    p.drawRect(QRectF(cx - 90, 118, 36, 24));
+    p.drawRect(QRectF(cx + 54, 118, 36, 24));
+    p.drawRect(QRectF(cx - 54, 124, 108, 10));
+    p.restore();
+
+    // Panhard bar: axle bracket on the left, frame bracket on the right.
+    QPointF axleEnd(cx - 88, axleY - 16);
+    QPointF frameEnd(cx + 96, 146);
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(axleEnd.x() - 8, axleY - 6), QPointF(axleEnd.x() + 8, axleY - 6),
+                             QPointF(axleEnd.x() + 5, axleEnd.y() - 6),
+                             QPointF(axleEnd.x() - 5, axleEnd.y() - 6)}));
+    p.drawPolygon(QPolygonF({QPointF(frameEnd.x() - 6, 142), QPointF(frameEnd.x() + 8, 142),
+                             QPointF(frameEnd.x() + 6, frameEnd.y() + 7),
+                             QPointF(frameEnd.x() - 6, frameEnd.y() + 7)}));
+    QPen bar = pen(6);
+    p.setPen(bar);
+    p.drawLine(axleEnd, frameEnd);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(axleEnd, frameEnd);
+    p.restore();
+    pointMark(p, axleEnd);
+    pointMark(p, frameEnd);
+    text(p, (axleEnd + frameEnd) / 2 + QPointF(6, -14), QStringLiteral("Panhard bar"), 10, true);
+    text(p, QPointF(axleEnd.x() + 8, axleY + 22), QStringLiteral("axle mount"), 9);
+    text(p, QPointF(frameEnd.x() + 6, 108), QStringLiteral("frame mount"), 9);
+
+    extension(p, axleEnd, QPointF(axleEnd.x() - 30, axleEnd.y()));
+    dimension(p, QPointF(axleEnd.x() - 26, groundY), QPointF(axleEnd.x() - 26, axleEnd.y()),
+              QStringLiteral("A"), 0.4);
+    extension(p, frameEnd, QPointF(frameEnd.x() + 40, frameEnd.y()));
+    dimension(p, QPointF(frameEnd.x() + 36, groundY), QPointF(frameEnd.x() + 36, frameEnd.y()),
+              QStringLiteral("B"), 0.4);
+}
+
+}  // namespace veltrace::paint

@@ -1,0 +1,354 @@
+#include "diagrams/drawkit.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace veltrace::draw {
+
+QPen pen(qreal width, Qt::PenStyle style) {
+    QPen result(Qt::black, width, style, Qt::RoundCap, Qt::RoundJoin);
+    return result;
+}
+
+QPen phantomPen() {
+    QPen result(Qt::black, kThin, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    result.setDashPattern({5, 3});
+    return result;
+}
+
+QPen centerlinePen() {
+    QPen result(Qt::black, kThin, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    result.setDashPattern({14, 3, 3, 3});
+    return result;
+}
+
+QFont font(qreal pixels, bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("Helvetica")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(qMax(1, qRound(pixels)));
+    f.setBold(bold);
+    // Glyphs must scale with the painter, not snap to device pixels.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size) {
+    QLineF back(tip, from);
+    if (back.length() < 1e-9)
+        return;
+    QLineF unit = back.unitVector();
+    QPointF dir = (unit.p2() - unit.p1()) * size;
+    QPointF normal(-dir.y() * 0.33, dir.x() * 0.33);
+    QPolygonF head({tip, tip + dir + normal, tip + dir - normal});
+    p.save();
+    p.setPen(pen(kThin));
+    p.setBrush(Qt::black);
+    p.drawPolygon(head);
+    p.restore();
+}
+
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at) {
+    p.save();
+    p.setPen(pen(kThin));
+    p.drawLine(a, b);
+    qreal length = QLineF(a, b).length();
+    qreal head = qMin<qreal>(8, length / 3);
+    arrowHead(p, a, b, head);
+    arrowHead(p, b, a, head);
+    p.restore();
+    if (!letter.isEmpty())
+        tag(p, a + (b - a) * at, letter);
+}
+
+void extension(QPainter& p, QPointF from, QPointF to) {
+    p.save();
+    QPen thin = pen(0.8);
+    p.setPen(thin);
+    p.drawLine(from, to);
+    p.restore();
+}
+
+void angleDimension(QPainter& p, QPointF center, qreal radius, qreal fromDeg, qreal toDeg,
+                    const QString& letter) {
+    QRectF box(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
+    auto onArc = [&](qreal deg) {
+        qreal r = qDegreesToRadians(deg);
+        return QPointF(center.x() + radius * qCos(r), center.y() - radius * qSin(r));
+    };
+    p.save();
+    p.setPen(pen(kThin));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(box, qRound(fromDeg * 16), qRound((toDeg - fromDeg) * 16));
+    qreal step = (toDeg > fromDeg ? 1 : -1) * qMin<qreal>(12, qAbs(toDeg - fromDeg) / 3);
+    arrowHead(p, onArc(fromDeg), onArc(fromDeg + step), 7);
+    arrowHead(p, onArc(toDeg), onArc(toDeg - step), 7);
+    p.restore();
+    qreal mid = qDegreesToRadians((fromDeg + toDeg) / 2);
+    tag(p, QPointF(center.x() + (radius + 12) * qCos(mid), center.y() - (radius + 12) * qSin(mid)),
+        letter);
+}
+
+void tag(QPainter& p, QPointF at, const QString& text, qreal pixels, bool bold) {
+    p.save();
+    p.setFont(font(pixels, bold));
+    QFontMetricsF metrics(p.font());
+    QRectF box = metrics.boundingRect(text);
+    qreal w = metrics.horizontalAdvance(text) + pixels * 0.35;
+    qreal h = metrics.ascent() + metrics.descent() * 0.4;
+    box = QRectF(at.x() - w / 2, at.y() - h / 2, w, h);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, text);
+    p.restore();
+}
+
+void text(QPainter& p, QPointF at, const QString& words, qreal pixels, bool bold) {
+    p.save();
+    p.setFont(font(pixels, bold));
+    p.setPen(Qt::black);
+    QRectF box(at.x() - 300, at.y() - pixels, 600, 2 * pixels);
+    p.drawText(box, Qt::AlignCenter, words);
+    p.restore();
+}
+
+void pointMark(QPainter& p, QPointF at, qreal radius) {
+    p.save();
+    p.setPen(pen(kThin));
+    p.setBrush(Qt::white);
+    p.drawEllipse(at, radius, radius);
+    p.setBrush(Qt::black);
+    p.drawEllipse(at, radius * 0.4, radius * 0.4);
+    p.restore();
+}
+
+void centerline(QPainter& p, QPointF a, QPointF b) {
+    p.save();
+    p.setPen(centerlinePen());
+    p.drawLine(a, b);
+    p.restore();
+}
+
+void ground(QPainter& p, qreal y, qreal x1, qreal x2) {
+    p.save();
+    p.setPen(pen(kBody));
+    p.drawLine(QPointF(x1, y), QPointF(x2, y));
+    p.setPen(pen(0.7));
+    for (qreal x = x1 + 4; x < x2; x += 9)
+        p.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
+    p.restore();
+}
+
+void coilSpring(QPainter& p, QPointF a, QPointF b, qreal width, int turns) {
+    QLineF axis(a, b);
+    qreal length = axis.length();
+    if (length < 1e-9)
+        return;
+    p.save();
+    p.translate(a);
+    p.rotate(-axis.angle() + 90);  // the spring now runs down the +y axis
+    p.setPen(pen(kBody));
+    qreal end = qMin<qreal>(length * 0.08, 6);
+    // Seats at both ends.
+    p.drawLine(QPointF(-width * 0.65, 0), QPointF(width * 0.65, 0));
+    p.drawLine(QPointF(-width * 0.65, length), QPointF(width * 0.65, length));
+    QPainterPath coil;
+    coil.moveTo(0, 0);
+    coil.lineTo(0, end);
+    int half = turns * 2;
+    qreal pitch = (length - 2 * end) / half;
+    for (int i = 0; i < half; ++i) {
+        qreal x = (i % 2 == 0) ? width / 2 : -width / 2;
+        coil.lineTo(x, end + pitch * (i + 0.5));
+    }
+    coil.lineTo(0, length - end);
+    coil.lineTo(0, length);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(coil);
+    p.restore();
+}
+
+void scalePad(QPainter& p, QRectF r) {
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r, 3, 3);
+    p.setPen(pen(0.7));
+    p.drawRect(r.adjusted(5, 5, -5, -5));
+    p.restore();
+}
+
+void scaleSide(QPainter& p, QRectF r) {
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRect(r);
+    p.setPen(pen(0.7));
+    p.drawLine(QPointF(r.left() + 4, r.top() + r.height() / 2),
+               QPointF(r.right() - 4, r.top() + r.height() / 2));
+    p.restore();
+}
+
+void frontArrow(QPainter& p, QPointF tip, QPointF tail) {
+    p.save();
+    p.setPen(pen(kThin));
+    p.drawLine(tip, tail);
+    arrowHead(p, tip, tail, 8);
+    p.restore();
+    QLineF away(tail, tip);
+    QPointF unit = (away.unitVector().p2() - away.unitVector().p1());
+    QPointF at = tail - unit * 10;
+    if (qAbs(unit.x()) > qAbs(unit.y()))
+        at = tail - unit * 22;  // text is wider than tall
+    text(p, at, QStringLiteral("FRONT"), 10, true);
+}
+
+void alignedDimension(QPainter& p, QPointF a, QPointF b, qreal offset, const QString& letter) {
+    QLineF line(a, b);
+    if (line.length() < 1e-9)
+        return;
+    QPointF unit = line.unitVector().p2() - line.unitVector().p1();
+    QPointF normal(unit.y(), -unit.x());  // left of a->b with y pointing down
+    QPointF shift = normal * offset;
+    QPointF overshoot = normal * (offset > 0 ? 4 : -4);
+    extension(p, a + normal * (offset > 0 ? 3 : -3), a + shift + overshoot);
+    extension(p, b + normal * (offset > 0 ? 3 : -3), b + shift + overshoot);
+    dimension(p, a + shift, b + shift, letter);
+}
+
+QPointF tireCenter(const TopCar& car, bool front, bool right) {
+    qreal half = front ? car.frontHalfTrack : car.rearHalfTrack;
+    return QPointF(car.centerX + (right ? half : -half), front ? car.frontAxleY : car.rearAxleY);
+}
+
+QRectF tireRect(const TopCar& car, bool front, bool right) {
+    QPointF c = tireCenter(car, front, right);
+    return QRectF(c.x() - car.tireWidth / 2, c.y() - car.tireLength / 2, car.tireWidth,
+                  car.tireLength);
+}
+
+void carTop(QPainter& p, const TopCar& car, bool drawTires) {
+    const qreal cx = car.centerX;
+    const qreal wheelbase = car.rearAxleY - car.frontAxleY;
+    const qreal bodyHalf = qMin(car.frontHalfTrack, car.rearHalfTrack) - car.tireWidth / 2 - 4;
+    const qreal noseHalf = bodyHalf * 0.55;
+    const qreal top = car.frontAxleY - car.tireLength * 0.9 - 6;
+    const qreal bottom = car.rearAxleY + car.tireLength * 0.9;
+
+    QPainterPath body;
+    body.moveTo(cx - noseHalf, top + 8);
+    body.quadTo(cx, top - 4, cx + noseHalf, top + 8);
+    body.lineTo(cx + bodyHalf, car.frontAxleY + car.tireLength * 0.6);
+    body.lineTo(cx + bodyHalf, bottom - 6);
+    body.quadTo(cx + bodyHalf, bottom, cx + bodyHalf - 8, bottom);
+    body.lineTo(cx - bodyHalf + 8, bottom);
+    body.quadTo(cx - bodyHalf, bottom, cx - bodyHalf, bottom - 6);
+    body.lineTo(cx - bodyHalf, car.frontAxleY + car.tireLength * 0.6);
+    body.closeSubpath();
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawPath(body);
+
+    // Cockpit opening and roll cage hint, a little left of centre.
+    p.setPen(pen(kThin));
+    QRectF cockpit(cx - bodyHalf * 0.8, car.frontAxleY + wheelbase * 0.42, bodyHalf * 1.1,
+                   wheelbase * 0.34);
+    p.drawRoundedRect(cockpit, 8, 8);
+    QPointF seat(cockpit.center().x() - bodyHalf * 0.1, cockpit.center().y() + wheelbase * 0.05);
+    p.drawEllipse(seat, bodyHalf * 0.22, bodyHalf * 0.22);
+    // Axles as thin lines across the car.
+    p.setPen(pen(0.8, Qt::DotLine));
+    p.drawLine(tireCenter(car, true, false), tireCenter(car, true, true));
+    p.drawLine(tireCenter(car, false, false), tireCenter(car, false, true));
+    p.restore();
+
+    if (!drawTires)
+        return;
+    p.save();
+    for (bool front : {true, false}) {
+        for (bool right : {false, true}) {
+            QRectF r = tireRect(car, front, right);
+            p.setPen(pen(kBody));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(r, 5, 5);
+            p.setPen(pen(0.6));
+            for (qreal y = r.top() + 7; y < r.bottom() - 4; y += 7)
+                p.drawLine(QPointF(r.left() + 4, y), QPointF(r.right() - 4, y));
+        }
+    }
+    p.restore();
+}
+
+void wheelSide(QPainter& p, QPointF center, qreal radius) {
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawEllipse(center, radius, radius);
+    p.setPen(pen(kThin));
+    p.drawEllipse(center, radius * 0.62, radius * 0.62);
+    p.setBrush(Qt::black);
+    p.drawEllipse(center, radius * 0.09, radius * 0.09);
+    p.restore();
+}
+
+void carSide(QPainter& p, const SideCar& car) {
+    const qreal r = car.wheelRadius;
+    const qreal fx = car.frontAxleX;
+    const qreal rx = car.rearAxleX;
+    const qreal axleY = car.groundY - r;
+    const qreal sill = car.groundY - r * 0.45;
+    const qreal belt = axleY - r * 0.7;
+    const qreal roof = belt - r * 1.2;
+    const qreal span = rx - fx;
+
+    QPainterPath body;
+    body.moveTo(fx - r * 1.45, sill - 4);
+    body.lineTo(fx - r * 1.5, belt + r * 0.35);
+    body.lineTo(fx - r * 0.6, belt + 2);
+    body.lineTo(fx + span * 0.36, belt - 2);
+    body.lineTo(fx + span * 0.46, roof);
+    body.lineTo(fx + span * 0.74, roof);
+    body.lineTo(fx + span * 0.86, belt - 4);
+    const qreal tail = rx + r * car.rearOverhang;
+    body.lineTo(tail - r * 0.05, belt - 6);
+    body.lineTo(tail, sill - 4);
+    // Rear wheel arch, sill, front wheel arch.
+    body.lineTo(rx + r * 1.2, sill - 4);
+    body.arcTo(QRectF(rx - r * 1.2, axleY - r * 1.2, r * 2.4, r * 2.4), 0, 180);
+    body.lineTo(fx + r * 1.2, sill - 4);
+    body.arcTo(QRectF(fx - r * 1.2, axleY - r * 1.2, r * 2.4, r * 2.4), 0, 180);
+    body.closeSubpath();
+
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawPath(body);
+    // Window opening and roll cage.
+    p.setPen(pen(kThin));
+    QPolygonF window({QPointF(fx + span * 0.47, roof + 5), QPointF(fx + span * 0.72, roof + 5),
+                      QPointF(fx + span * 0.8, belt - 4), QPointF(fx + span * 0.4, belt - 2)});
+    p.drawPolygon(window);
+    p.restore();
+    wheelSide(p, QPointF(fx, axleY), r);
+    wheelSide(p, QPointF(rx, axleY), r);
+}
+
+void tireEnd(QPainter& p, qreal centerX, qreal groundY, qreal width, qreal height) {
+    QRectF r(centerX - width / 2, groundY - height, width, height);
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r, width * 0.25, width * 0.25);
+    p.setPen(pen(0.6));
+    for (qreal x = r.left() + width * 0.25; x < r.right() - 2; x += width * 0.25)
+        p.drawLine(QPointF(x, r.top() + 3), QPointF(x, r.top() + height * 0.12));
+    p.restore();
+}
+
+}  // namespace veltrace::draw

@@ -1,0 +1,91 @@
+#pragma once
+// Drafting pieces shared by every diagram: pens, dimension lines, labels and
+// the car seen from above, the side and behind. Units are the diagram's own
+// (about one pixel at natural size); everything scales with the painter.
+
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace veltrace::draw {
+
+// Line weights.
+constexpr qreal kHeavy = 2.2;
+constexpr qreal kBody = 1.6;
+constexpr qreal kThin = 1.0;
+// Text sizes.
+constexpr qreal kLetterPx = 14;
+constexpr qreal kTextPx = 11;
+
+QPen pen(qreal width = kBody, Qt::PenStyle style = Qt::SolidLine);
+QPen phantomPen();     // hidden or ghosted outlines
+QPen centerlinePen();  // long-short dashes
+QFont font(qreal pixels, bool bold = false);
+
+// A filled arrowhead whose tip is `tip`, pointing away from `from`.
+void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size = 8);
+
+// A dimension line with an arrowhead at both ends and `letter` on a white
+// patch at `at` (0 = at a, 1 = at b; the middle by default).
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at = 0.5);
+// A witness line from the measured feature out to a dimension line.
+void extension(QPainter& p, QPointF from, QPointF to);
+// An angle dimension: an arc about `center` from angle `fromDeg` to `toDeg`
+// (degrees, counter-clockwise, 0 pointing right), arrowheads on both ends.
+void angleDimension(QPainter& p, QPointF center, qreal radius, qreal fromDeg, qreal toDeg,
+                    const QString& letter);
+
+// Text centred on `at` over a white patch so that lines behind stay readable.
+void tag(QPainter& p, QPointF at, const QString& text, qreal pixels = kLetterPx, bool bold = true);
+// Plain text centred on `at`, no patch.
+void text(QPainter& p, QPointF at, const QString& text, qreal pixels = kTextPx, bool bold = false);
+// A point of interest: a small ring with a dot.
+void pointMark(QPainter& p, QPointF at, qreal radius = 3.5);
+
+void centerline(QPainter& p, QPointF a, QPointF b);
+// The floor seen edge-on, hatched below.
+void ground(QPainter& p, qreal y, qreal x1, qreal x2);
+// A coil spring (or coilover) between two points.
+void coilSpring(QPainter& p, QPointF a, QPointF b, qreal width, int turns);
+// A bathroom-style scale pad seen from above.
+void scalePad(QPainter& p, QRectF r);
+// A scale seen from the side, `r` being its box.
+void scaleSide(QPainter& p, QRectF r);
+// An arrow from `tail` to `tip` with "FRONT" beyond its tail.
+void frontArrow(QPainter& p, QPointF tip, QPointF tail);
+// A dimension parallel to a-b, pushed out sideways by `offset` (positive to
+// the left of a->b on screen), with witness lines from a and b.
+void alignedDimension(QPainter& p, QPointF a, QPointF b, qreal offset, const QString& letter);
+
+// The car from above, front towards the top of the picture. The car's right
+// is the picture's right.
+struct TopCar {
+    qreal centerX = 200;
+    qreal frontAxleY = 80;
+    qreal rearAxleY = 300;
+    qreal frontHalfTrack = 70;  // tire centre to centerline
+    qreal rearHalfTrack = 72;
+    qreal tireWidth = 26;
+    qreal tireLength = 52;
+};
+void carTop(QPainter& p, const TopCar& car, bool drawTires = true);
+QPointF tireCenter(const TopCar& car, bool front, bool right);
+QRectF tireRect(const TopCar& car, bool front, bool right);
+
+// The car from its left side, front towards the picture's left; `groundY`
+// is where the tires stand.
+struct SideCar {
+    qreal frontAxleX = 90;
+    qreal rearAxleX = 330;
+    qreal groundY = 220;
+    qreal wheelRadius = 34;
+    qreal rearOverhang = 1.35;  // body behind the rear axle, in wheel radii
+};
+void carSide(QPainter& p, const SideCar& car);
+void wheelSide(QPainter& p, QPointF center, qreal radius);
+
+// A tire seen from the front or the back: a rounded box standing on `groundY`.
+void tireEnd(QPainter& p, qreal centerX, qreal groundY, qreal width, qreal height);
+
+}  // namespace veltrace::draw

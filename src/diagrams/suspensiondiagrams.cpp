@@ -1,0 +1,334 @@
+// The motion-ratio corners and the sway bar views.
+
+#include <QPainterPath>
+#include <QtMath>
+
+#include "diagrams/drawkit.h"
+#include "diagrams/paintroutines.h"
+
+namespace veltrace::paint {
+using namespace draw;
+
+namespace {
+
+// A thick link between two joints, drawn as a hollow bar.
+void link(QPainter& p, QPointF a, QPointF b, qreal width) {
+    p.save();
+    p.setPen(pen(width + 2.4));
+    p.drawLine(a, b);
+    p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.restore();
+}
+
+// A tube cross-section: hatched ring.
+void tubeSection(QPainter& p, QPointF c, qreal outer, qreal inner) {
+    QPainterPath ring;
+    ring.addEllipse(c, outer, outer);
+    QPainterPath hole;
+    hole.addEllipse(c, inner, inner);
+    ring = ring.subtracted(hole);
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    p.drawPath(ring);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, inner, inner);
+    p.restore();
+}
+
+void diameters(QPainter& p, QPointF c, qreal outer, qreal inner) {
+    tubeSection(p, c, outer, inner);
+    centerline(p, c - QPointF(outer + 10, 0), c + QPointF(outer + 10, 0));
+    const qreal rowA = c.y() + outer + 18;
+    extension(p, c + QPointF(-outer, 0), QPointF(c.x() - outer, rowA + 4));
+    extension(p, c + QPointF(outer, 0), QPointF(c.x() + outer, rowA + 4));
+    dimension(p, QPointF(c.x() - outer, rowA), QPointF(c.x() + outer, rowA), QStringLiteral("A"));
+    const qreal rowB = c.y() - inner * 0.45;
+    dimension(p, QPointF(c.x() - inner * 0.89, rowB), QPointF(c.x() + inner * 0.89, rowB),
+              QStringLiteral("B"));
+}
+
+// The straight, splined bar seen from above, running across the car.
+void splinedBar(QPainter& p, qreal left, qreal right, qreal y, qreal thickness) {
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(left, y - thickness / 2, right - left, thickness));
+    p.setPen(pen(0.7));
+    for (qreal end : {left, right - 22}) {
+        for (qreal x = end + 3; x < end + 22; x += 3.5)
+            p.drawLine(QPointF(x, y - thickness / 2), QPointF(x, y + thickness / 2));
+    }
+    p.restore();
+}
+
+// A frame-mounted bearing tube around the bar, seen from above.
+void barMount(QPainter& p, qreal x, qreal y, qreal thickness) {
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(x - 14, y - thickness / 2 - 6, 28, thickness + 12));
+    p.restore();
+}
+
+}  // namespace
+
+void motionRatioFront(QPainter& p, bool left) {
+    // Seen from the front, the car's left is the picture's right: the left
+    // corner has the centerline on the left, the right corner is its mirror.
+    const qreal width = 420;
+    auto X = [&](qreal x) { return left ? x : width - x; };
+    auto P = [&](qreal x, qreal y) { return QPointF(X(x), y); };
+
+    const qreal armY = 170;
+    const QPointF pivot = P(120, armY);
+    const QPointF spring = P(200, armY);
+    const QPointF swayLink = P(258, armY);
+    const QPointF ball = P(322, armY);
+    const QPointF upperPivot = P(165, 86);
+    const QPointF upperBall = P(314, 82);
+
+    text(p, P(left ? 100 : 110, 14), left ? QStringLiteral("left front, seen from the front")
+                                         : QStringLiteral("right front, seen from the front"),
+         10, true);
+    centerline(p, P(40, 24), P(40, 280));
+    text(p, P(40, 290), QStringLiteral("centerline"), 9);
+
+    p.save();
+    // Frame rail end-on, with the pivot bracket and the spring pocket.
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    QRectF rail(qMin(X(72), X(116)), 120, 44, 36);
+    p.drawRect(rail);
+    p.drawLine(P(116, 156), pivot + QPointF(0, -6));
+    p.drawPolyline(QPolygonF({P(116, 124), P(176, 50), P(224, 50), P(224, 60), P(176, 60)}));
+    // Phantom tire and the upright with its spindle.
+    p.setPen(phantomPen());
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(qMin(X(340), X(394)), 36, 54, 196), 12, 12);
+    p.restore();
+    link(p, upperPivot, upperBall, 5);
+    p.save();
+    p.setPen(pen(kHeavy));
+    p.drawLine(ball, upperBall);
+    p.drawLine(P(320, 128), P(352, 128));
+    p.restore();
+
+    // The lower arm, the spring on it and the sway bar with its end link.
+    coilSpring(p, spring + QPointF(0, -5), P(200, 60), 30, 6);
+    p.save();
+    QPen bar = pen(5);
+    p.setPen(bar);
+    p.drawLine(P(40, 126), P(254, 126));
+    p.restore();
+    link(p, pivot, ball, 8);
+    p.save();
+    p.setPen(pen(kHeavy));
+    p.drawLine(swayLink, P(258, 126));
+    p.restore();
+    for (QPointF at : {pivot, ball, upperPivot, upperBall})
+        pointMark(p, at, 4.5);
+    pointMark(p, spring, 3);
+    pointMark(p, swayLink, 3);
+
+    text(p, pivot + QPointF(0, -22), QStringLiteral("pivot"), 9);
+    text(p, P(200, 38), QStringLiteral("spring"), 9);
+    text(p, P(100, 114), QStringLiteral("sway bar"), 9);
+    text(p, P(350, armY - 18), QStringLiteral("ball joint"), 9);
+
+    // A, B, C run from the pivot along the arm; D from the centerline.
+    const qreal rows[] = {198, 218, 238};
+    const QPointF ends[] = {spring, swayLink, ball};
+    const char* letters[] = {"A", "B", "C"};
+    extension(p, pivot + QPointF(0, 6), QPointF(pivot.x(), 262));
+    for (int i = 0; i < 3; ++i) {
+        extension(p, ends[i] + QPointF(0, 6), QPointF(ends[i].x(), rows[i] + 4));
+        dimension(p, QPointF(pivot.x(), rows[i]), QPointF(ends[i].x(), rows[i]),
+                  QString::fromLatin1(letters[i]));
+    }
+    dimension(p, P(40, 258), QPointF(pivot.x(), 258), QStringLiteral("D"));
+}
+
+void motionRatioRear(QPainter& p) {
+    // Seen from behind: the car's left is the picture's left.
+    const qreal cx = 220;
+    const qreal groundY = 286;
+    const qreal axleY = 200;
+    const qreal track = 160;
+    const qreal lean = 15;
+
+    text(p, QPointF(76, 14), QStringLiteral("rear, seen from behind"), 10, true);
+    text(p, QPointF(cx - track, 30), QStringLiteral("LEFT"), 10, true);
+    text(p, QPointF(cx + track, 30), QStringLiteral("RIGHT"), 10, true);
+    ground(p, groundY, 20, 420);
+    tireEnd(p, cx - track, groundY, 46, 126);
+    tireEnd(p, cx + track, groundY, 46, 126);
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(cx - track + 23, axleY - 6, 2 * track - 46, 12));
+    p.drawEllipse(QPointF(cx, axleY), 24, 22);
+    // Frame rails end-on with a crossmember.
+    p.drawRect(QRectF(cx - 84, 64, 32, 22));
+    p.drawRect(QRectF(cx + 52, 64, 32, 22));
+    p.drawRect(QRectF(cx - 52, 70, 104, 9));
+    p.restore();
+    centerline(p, QPointF(cx, 40), QPointF(cx, groundY - 2));
+    text(p, QPointF(cx + 32, 50), QStringLiteral("centerline"), 9);
+
+    const qreal springLength = 110;
+    const qreal rad = qDegreesToRadians(lean);
+    const char* sideLetters[2][2] = {{"A", "C"}, {"B", "D"}};  // [right][distance, angle]
+    for (int right = 0; right < 2; ++right) {
+        const qreal sign = right ? 1 : -1;
+        QPointF bottom(cx + sign * 100, axleY - 8);
+        QPointF top(bottom.x() - sign * springLength * qSin(rad), bottom.y() - springLength * qCos(rad));
+        // Lower mount on the axle, upper mount on the frame.
+        p.save();
+        p.setPen(pen(kBody));
+        p.drawLine(bottom, QPointF(bottom.x(), axleY));
+        p.drawLine(top, QPointF(cx + sign * 84, top.y()));
+        p.restore();
+        coilSpring(p, bottom, top, 24, 6);
+        pointMark(p, bottom, 3.5);
+        // Vertical reference and the angle from it.
+        extension(p, bottom, QPointF(bottom.x(), bottom.y() - 84));
+        qreal up = 90;
+        qreal axis = 90 + sign * lean;
+        angleDimension(p, bottom, 70, qMin(up, axis), qMax(up, axis), QString());
+        tag(p, QPointF(bottom.x() - sign * 14, bottom.y() - 78),
+            QString::fromLatin1(sideLetters[right][1]));
+        // Distance from the spring's bottom to the centerline.
+        const qreal row = 244;
+        extension(p, QPointF(bottom.x(), axleY + 8), QPointF(bottom.x(), row + 4));
+        dimension(p, QPointF(cx, row), QPointF(bottom.x(), row), QString::fromLatin1(sideLetters[right][0]));
+    }
+}
+
+void swayBarStock(QPainter& p) {
+    // A one-piece U bar from above, front towards the top.
+    const qreal y = 96;
+    const qreal left = 100;
+    const qreal right = 320;
+    const qreal armEnd = 210;
+    text(p, QPointF(80, 14), QStringLiteral("stock sway bar, from above"), 10, true);
+    frontArrow(p, QPointF(390, 20), QPointF(390, 46));
+    QPainterPath bar;
+    bar.moveTo(left - 30, armEnd);
+    bar.lineTo(left - 30, y + 30);
+    bar.quadTo(left - 30, y, left, y);
+    bar.lineTo(right, y);
+    bar.quadTo(right + 30, y, right + 30, y + 30);
+    bar.lineTo(right + 30, armEnd);
+    p.save();
+    p.setPen(pen(12));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bar);
+    p.setPen(QPen(Qt::white, 8.6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(bar);
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    for (qreal x : {left + 40, right - 40})
+        p.drawRect(QRectF(x - 12, y - 12, 24, 24));
+    for (qreal x : {left - 30, right + 30})
+        p.drawEllipse(QPointF(x, armEnd), 8, 8);
+    p.restore();
+    text(p, QPointF(left + 40, y - 22), QStringLiteral("bushing"), 9);
+    centerline(p, QPointF(left - 40, y), QPointF(right + 40, y));
+
+    // C across the bar, D down the arm.
+    const qreal rowC = 50;
+    extension(p, QPointF(left - 30, y - 8), QPointF(left - 30, rowC - 4));
+    extension(p, QPointF(right + 30, y - 8), QPointF(right + 30, rowC - 4));
+    dimension(p, QPointF(left - 30, rowC), QPointF(right + 30, rowC), QStringLiteral("C"));
+    const qreal colD = left - 62;
+    extension(p, QPointF(left - 40, y), QPointF(colD - 4, y));
+    extension(p, QPointF(left - 38, armEnd), QPointF(colD - 4, armEnd));
+    dimension(p, QPointF(colD, y), QPointF(colD, armEnd), QStringLiteral("D"));
+
+    diameters(p, QPointF(210, 205), 34, 18);
+    text(p, QPointF(210, 300), QStringLiteral("section through the bar"), 9);
+}
+
+void swayBarDiameters(QPainter& p) {
+    const qreal y = 44;
+    text(p, QPointF(60, 14), QStringLiteral("sway bar"), 10, true);
+    splinedBar(p, 40, 380, y, 14);
+    // Cut mark at the middle of the bar.
+    p.save();
+    p.setPen(pen(kThin));
+    p.drawLine(QPointF(210, y - 14), QPointF(210, y + 14));
+    p.restore();
+    arrowHead(p, QPointF(210, y + 30), QPointF(210, y + 14), 7);
+    diameters(p, QPointF(210, 130), 56, 32);
+    text(p, QPointF(320, 130), QStringLiteral("section through the bar"), 9);
+}
+
+void swayBarLength(QPainter& p) {
+    const qreal y = 110;
+    const qreal left = 50;
+    const qreal right = 370;
+    text(p, QPointF(80, 14), QStringLiteral("sway bar, from above"), 10, true);
+    frontArrow(p, QPointF(400, 20), QPointF(400, 46));
+    // The arms, ghosted: they are not part of this length.
+    p.save();
+    p.setPen(phantomPen());
+    p.setBrush(Qt::NoBrush);
+    for (qreal x : {left + 12, right - 12}) {
+        p.drawRoundedRect(QRectF(x - 10, y - 12, 20, 120), 8, 8);
+        p.drawEllipse(QPointF(x, y + 98), 4, 4);
+    }
+    p.restore();
+    splinedBar(p, left, right, y, 14);
+    barMount(p, 120, y, 14);
+    barMount(p, 300, y, 14);
+    text(p, QPointF(120, y + 30), QStringLiteral("mount"), 9);
+    text(p, QPointF(left + 12, y + 136), QStringLiteral("arm"), 9);
+    const qreal rowC = 62;
+    extension(p, QPointF(left, y - 10), QPointF(left, rowC - 4));
+    extension(p, QPointF(right, y - 10), QPointF(right, rowC - 4));
+    dimension(p, QPointF(left, rowC), QPointF(right, rowC), QStringLiteral("C"));
+}
+
+void swayBarArm(QPainter& p) {
+    // One arm seen from the side of the car: the bar end-on at the left, the
+    // link hole at the right.
+    const QPointF hub(110, 130);
+    const QPointF hole(330, 150);
+    text(p, QPointF(100, 14), QStringLiteral("sway bar arm, from the side"), 10, true);
+    QLineF axis(hub, hole);
+    p.save();
+    p.translate(hub);
+    p.rotate(-axis.angle());
+    const qreal length = axis.length();
+    QPainterPath arm;
+    arm.moveTo(0, -30);
+    arm.lineTo(length, -14);
+    arm.arcTo(QRectF(length - 14, -14, 28, 28), 90, -180);
+    arm.lineTo(0, 30);
+    arm.arcTo(QRectF(-30, -30, 60, 60), 270, -180);
+    arm.closeSubpath();
+    p.setPen(pen(kHeavy));
+    p.setBrush(Qt::white);
+    p.drawPath(arm);
+    p.restore();
+    // The splined bar end and the link hole.
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    p.drawEllipse(hub, 16, 16);
+    p.setBrush(Qt::white);
+    p.drawEllipse(hole, 6, 6);
+    // The end link down to the A-arm, ghosted.
+    p.setPen(phantomPen());
+    p.drawLine(hole + QPointF(0, 6), hole + QPointF(0, 86));
+    p.restore();
+    centerline(p, hub - QPointF(40, 0), hub + QPointF(40, 0));
+    centerline(p, hub - QPointF(0, 40), hub + QPointF(0, 40));
+    text(p, hub + QPointF(0, 56), QStringLiteral("bar"), 9);
+    text(p, hole + QPointF(34, 60), QStringLiteral("end link"), 9);
+    alignedDimension(p, hub, hole, 54, QStringLiteral("D"));
+}
+
+}  // namespace veltrace::paint

@@ -1,0 +1,115 @@
+// The 24 A-arm pictures: names, the build-time generator, loading.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "diagrams/armdiagrams.h"
+#include "gui/diagrams/rendercheck.h"
+
+using namespace veltrace;
+
+class ArmPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void namesFollowTheScreens();
+    void namesParseBack();
+    void everyPictureIsDrawnAndDistinct();
+    void generatorWritesAllFiles();
+    void buildPutsPicturesBesideTheProgram();
+    void missingOrBrokenFileGivesNullPixmap();
+    void loadsAPictureFromTheProgramFolder();
+};
+
+// Screens 1..12 in order, GM then Ford.
+static const QStringList kExpected = {
+    "gmlxup.bmp",   "gmlyup.bmp",   "gmlzup.bmp",   "gmlxdn.bmp",   "gmlydn.bmp",   "gmlzdn.bmp",
+    "gmrxup.bmp",   "gmryup.bmp",   "gmrzup.bmp",   "gmrxdn.bmp",   "gmrydn.bmp",   "gmrzdn.bmp",
+    "fordlxup.bmp", "fordlyup.bmp", "fordlzup.bmp", "fordlxdn.bmp", "fordlydn.bmp", "fordlzdn.bmp",
+    "fordrxup.bmp", "fordryup.bmp", "fordrzup.bmp", "fordrxdn.bmp", "fordrydn.bmp", "fordrzdn.bmp",
+};
+
+void ArmPicturesTest::namesFollowTheScreens() {
+    QStringList names;
+    for (const QString& n : armPictureNames())
+        names << n;
+    QCOMPARE(names, kExpected);
+}
+
+void ArmPicturesTest::namesParseBack() {
+    for (const QString& n : kExpected) {
+        std::optional<ArmPicture> picture = parseArmPictureName(n);
+        QVERIFY2(picture.has_value(), qPrintable(n));
+        QCOMPARE(armPictureName(*picture), n);
+    }
+    QVERIFY(!parseArmPictureName("gmlwup.bmp").has_value());
+    QVERIFY(!parseArmPictureName("").has_value());
+    QVERIFY(armDiagram("nosuch.bmp").isNull());
+}
+
+void ArmPicturesTest::everyPictureIsDrawnAndDistinct() {
+    const QString folder = test::outputFolder();
+    QList<QImage> seen;
+    for (const QString& n : kExpected) {
+        QImage image = armDiagram(n);
+        QCOMPARE(image.size(), kArmPictureSize);
+        const double ink = double(test::countDark(image, image.rect())) / (400 * 300);
+        QVERIFY2(ink > 0.02 && ink < 0.4, qPrintable(QStringLiteral("%1: %2").arg(n).arg(ink)));
+        for (const QImage& other : seen)
+            QVERIFY2(other != image, qPrintable(n));
+        seen.append(image);
+        QVERIFY(image.save(folder + "/" + QString(n).replace(".bmp", ".png")));
+    }
+}
+
+void ArmPicturesTest::generatorWritesAllFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("pictures");
+    QProcess run;
+    run.start(QStringLiteral(VT_MAKEPICTURES), {out});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+    for (const QString& n : kExpected) {
+        QImage image(out + "/" + n);
+        QVERIFY2(!image.isNull(), qPrintable(n));
+        QCOMPARE(image.size(), kArmPictureSize);
+        QCOMPARE(image, armDiagram(n).convertToFormat(image.format()));
+    }
+}
+
+void ArmPicturesTest::buildPutsPicturesBesideTheProgram() {
+    // Present once the vt_pictures target has run (it is part of ALL).
+    if (!QFile::exists(QStringLiteral(VT_PICTURE_DIR "/gmlxup.bmp")))
+        QSKIP("the vt_pictures target has not been built");
+    for (const QString& n : kExpected)
+        QVERIFY2(!QImage(QStringLiteral(VT_PICTURE_DIR "/") + n).isNull(), qPrintable(n));
+}
+
+void ArmPicturesTest::missingOrBrokenFileGivesNullPixmap() {
+    QVERIFY(loadArmPicture("no-such-picture.bmp").isNull());
+    QVERIFY(loadArmPicture("").isNull());
+    const QString broken = QCoreApplication::applicationDirPath() + "/vt-broken-picture.bmp";
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture at all");
+    file.close();
+    const bool isNull = loadArmPicture("vt-broken-picture.bmp").isNull();
+    QFile::remove(broken);
+    QVERIFY(isNull);
+}
+
+void ArmPicturesTest::loadsAPictureFromTheProgramFolder() {
+    const QString name = "vt-test-gmrydn.bmp";
+    const QString path = QCoreApplication::applicationDirPath() + "/" + name;
+    QVERIFY(armDiagram("gmrydn.bmp").save(path, "BMP"));
+    QPixmap pixmap = loadArmPicture(name);
+    QFile::remove(path);
+    QVERIFY(!pixmap.isNull());
+    QCOMPARE(pixmap.size(), kArmPictureSize);
+}
+
+QTEST_MAIN(ArmPicturesTest)
+#include "test_armpictures.moc"
