@@ -1,0 +1,138 @@
+// The jack weight page: turning one weight jacker and what the other three
+// wheels then carry.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "calc/jackweight.h"
+
+namespace veltrace {
+namespace {
+
+// Tire centres (boxes 1..4: RF, LF, RR, LR), scale weights (10..13: RF, LF,
+// RR, LR), total weight and the CG's lateral offset.
+struct Car {
+    InputTexts in;
+    CarData data;
+    Car(const char* tRF, const char* tLF, const char* tRR, const char* tLR, const char* sRF,
+        const char* sLF, const char* sRR, const char* sLR, double y) {
+        const char* t[4] = {tRF, tLF, tRR, tLR};
+        const char* s[4] = {sRF, sLF, sRR, sLR};
+        for (int i = 0; i < 4; ++i) {
+            in.setText(1 + i, t[i]);
+            in.setText(10 + i, s[i]);
+        }
+        in.setText(5, "3000");
+        data.cgpos = {y, 15, 50};
+    }
+};
+
+Car squareCar() { return Car("30", "30", "30", "30", "750", "750", "750", "750", 0); }
+// W 3000, CG 1 in right; the two axles each carry 1500.
+Car unequalCar() { return Car("31", "29", "32", "30", "740", "760", "800", "700", 1); }
+
+struct JackCase {
+    const char* name;
+    Car (*car)();
+    int box;           // 0 LF, 1 RF, 2 LR, 3 RR
+    const char* typed;
+    JackBoxes want;
+};
+
+void PrintTo(const JackCase& c, std::ostream* os) { *os << c.name; }
+
+class JackRule : public testing::TestWithParam<JackCase> {};
+
+TEST_P(JackRule, OtherThreeWheels) {
+    const JackCase& c = GetParam();
+    const Car car = c.car();
+    // What the other boxes showed before does not matter: each case starts
+    // from the scale weights.
+    JackBoxes boxes{"1", "2", "3", "4"};
+    boxes[c.box] = c.typed;
+    EXPECT_EQ(jackRule(c.box, boxes, car.in, car.data), JackOutcome::Done);
+    EXPECT_EQ(boxes, c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JackRule,
+    testing::Values(
+        JackCase{"SquareLeftFront", squareCar, 0, "800", {"800", "700", "700", "800"}},
+        JackCase{"SquareRightFront", squareCar, 1, "800", {"700", "800", "800", "700"}},
+        JackCase{"SquareLeftRear", squareCar, 2, "800", {"700", "800", "800", "700"}},
+        JackCase{"SquareRightRear", squareCar, 3, "800", {"800", "700", "700", "800"}},
+        // Left rear 700 − 50; the right front from the moments about the left
+        // front tire line, 38800 / 60; the left front gets the rest of 1500.
+        JackCase{"UnequalTracksRightRear", unequalCar, 3, "850",
+                 {"853.333333333333", "646.666666666667", "650", "850"}},
+        // An emptied box computes as 0, then shows "0".
+        JackCase{"EmptiedLeftFront", squareCar, 0, "", {"0", "1500", "1500", "0"}}),
+    [](const testing::TestParamInfo<JackCase>& info) { return std::string(info.param.name); });
+
+TEST(JackRule, NoTireCentresChangesNothing) {
+    for (int missing = 1; missing <= 4; ++missing) {
+        Car car = squareCar();
+        car.in.setText(missing, "");
+        JackBoxes boxes{"", "750", "750", "750"};
+        const JackBoxes before = boxes;
+        EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Skipped);
+        EXPECT_EQ(boxes, before);
+    }
+}
+
+// Tire centres that cancel out (a negative one typed in) divide the rear
+// moment by 0: the right front, written first, keeps its new text; the box
+// that was left stays empty.
+TEST(JackRule, FailureKeepsWhatWasWritten) {
+    Car car("30", "30", "30", "-30", "750", "750", "750", "750", 0);
+    JackBoxes boxes{"", "1", "2", "3"};
+    EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Failed);
+    EXPECT_EQ(boxes, (JackBoxes{"", "1500", "2", "3"}));
+}
+
+TEST(JackRule, OverflowFails) {
+    Car car = squareCar();
+    car.in.setText(5, "1e308");
+    JackBoxes boxes{"800", "1", "2", "3"};
+    EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Failed);
+    EXPECT_EQ(boxes, (JackBoxes{"800", "700", "2", "3"}));
+}
+
+struct RefillCase {
+    const char* name;
+    JackBoxes before;
+    JackBoxes after;
+};
+
+void PrintTo(const RefillCase& c, std::ostream* os) { *os << c.name; }
+
+class JackRefill : public testing::TestWithParam<RefillCase> {};
+
+TEST_P(JackRefill, OnlyWhenABoxReadsZero) {
+    const RefillCase& c = GetParam();
+    const Car car = unequalCar();
+    JackBoxes boxes = c.before;
+    jackRefill(boxes, car.in);
+    EXPECT_EQ(boxes, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JackRefill,
+    testing::Values(RefillCase{"AllSet", {"800", "700", "700", "800"}, {"800", "700", "700", "800"}},
+                    RefillCase{"OneZero", {"800", "0", "700", "800"}, {"760", "740", "700", "800"}},
+                    RefillCase{"OneEmpty", {"", "700", "700", "800"}, {"760", "740", "700", "800"}},
+                    RefillCase{"OneText", {"800", "700", "abc", "800"}, {"760", "740", "700", "800"}}),
+    [](const testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
+
+TEST(JackWriteBack, ScaleWeightBoxesTakeTheJackWeights) {
+    Car car = unequalCar();
+    jackWriteBack({"853.333333333333", "646.666666666667", "650", "850lbs"}, car.in);
+    EXPECT_EQ(car.in.text(11), "853.333333333333");
+    EXPECT_EQ(car.in.text(10), "646.666666666667");
+    EXPECT_EQ(car.in.text(13), "650");
+    EXPECT_EQ(car.in.text(12), "850");
+}
+
+}  // namespace
+}  // namespace veltrace
