@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "calc/inputtexts.h"
 #include "cardata/cardata.h"
@@ -17,7 +18,6 @@
 
 class QLabel;
 class QTabBar;
-class QStackedLayout;
 
 namespace veltrace {
 
@@ -27,6 +27,8 @@ class WeightTransferPage;
 class SpringPreloadPage;
 class JackWeightPage;
 class CarSummaryPage;
+class ScreenPrinter;
+struct AnalysisContext;
 
 class AnalysisWindow : public QMainWindow {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
 
     // The path shown after "Current File being Analyzed:"; empty clears it.
     void setCurrentFile(const QString& path);
+    QString currentFile() const;
     // The eight entry boxes back to "0" (New and Open).
     void resetBoxes();
 
@@ -50,15 +53,22 @@ public:
     std::function<void()> onReturn;
     // Title-bar close: runs before the window is deleted.
     std::function<void()> onClosed;
+    // F3: when set, runs instead of the window's own screen print (an owner
+    // can share one printscreen window between its windows).
+    std::function<void()> onScreenPrint;
 
     // The entry boxes `txtinput`(0..7): 0..3 are A..D, 4..7 the jack boxes
     // LF, RF, LR, RR.
     EntryBox* box(int index) const { return boxes_.at(index); }
 
+    // btnsummaryprint: prints the Car Summary page as one page.
+    void printSummary();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void loadSteps();
@@ -66,15 +76,16 @@ private:
     void frmdisable();
     void frminvisible();
     void returnToInput();
-    void printSummary();
     void screenPrint();
 
     Platform& platform_;
     CarData& car_;
     InputTexts& inputs_;
 
+    std::unique_ptr<AnalysisContext> ctx_;
     QTabBar* tabs_ = nullptr;
-    QStackedLayout* stack_ = nullptr;
+    int fontPixels_ = 0;
+    std::shared_ptr<ScreenPrinter> screenPrinter_;
     QLabel* lblcurrentfile_ = nullptr;
     std::array<EntryBox*, 8> boxes_{};
 

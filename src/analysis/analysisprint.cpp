@@ -1,0 +1,41 @@
+// Printing from the analysis window: the Car Summary page and F3.
+
+#include <QPushButton>
+
+#include "analysis/analysiswindow.h"
+#include "analysis/carsummarypage.h"
+#include "calc/messages.h"
+
+#ifdef VT_HAVE_PRINT
+#include "print/printwindowpage.h"
+#include "print/screenprinter.h"
+#endif
+
+namespace veltrace {
+
+void AnalysisWindow::printSummary() {
+#ifdef VT_HAVE_PRINT
+    // The window is fixed in size for the user; the page fitting resizes it
+    // from code, so the limits are lifted for the print and set again after.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QPushButton* print = summary_->printButton();
+    const PrintOutcome outcome =
+        printwindowpage(platform_, this, {[print] { print->hide(); }, [print] { print->show(); }});
+    setFixedSize(size());
+    if (outcome == PrintOutcome::Failed) platform_.showMessage(this, msg::summaryPrintError);
+#endif
+}
+
+void AnalysisWindow::screenPrint() {
+    if (onScreenPrint) {
+        onScreenPrint();
+        return;
+    }
+#ifdef VT_HAVE_PRINT
+    if (!screenPrinter_) screenPrinter_ = std::make_shared<ScreenPrinter>(platform_);
+    screenPrinter_->printcurrentscreen(this);
+#endif
+}
+
+}  // namespace veltrace

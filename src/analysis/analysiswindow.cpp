@@ -1,0 +1,205 @@
+#include "analysis/analysiswindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "analysis/carsummarypage.h"
+#include "analysis/instructionspage.h"
+#include "analysis/jackweightpage.h"
+#include "analysis/pageparts.h"
+#include "analysis/springpreloadpage.h"
+#include "analysis/weighttransferpage.h"
+#include "calc/wheelrate.h"
+#include "widgets/entrybox.h"
+
+namespace veltrace {
+
+AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inputs,
+                               QWidget* parent)
+    : QMainWindow(parent), platform_(platform), car_(car), inputs_(inputs),
+      ctx_(std::make_unique<AnalysisContext>(AnalysisContext{platform, car, inputs, this})) {
+    setObjectName("analysis");
+    setWindowTitle("Weight Analysis");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QAction* back = menuBar()->addAction("<--- Back to input screen");
+    back->setObjectName("back");
+    connect(back, &QAction::triggered, this, &AnalysisWindow::returnToInput);
+
+    auto* central = new QWidget(this);
+    auto* lay = new QVBoxLayout(central);
+    tabs_ = new QTabBar(central);
+    tabs_->setObjectName("TabStrip1");
+    tabs_->setExpanding(false);
+    for (const char* t :
+         {"Analysis Instructions", "Weight Transfer", "Cross  Weight", "Jack Weight", "Car Summary"})
+        tabs_->addTab(t);
+    lay->addWidget(tabs_);
+
+    // The pages lie on top of each other; the tab handler shows one.
+    auto* pages = new QWidget(central);
+    auto* stack = new QGridLayout(pages);
+    stack->setContentsMargins(0, 0, 0, 0);
+    instructions_ = new InstructionsPage(pages);
+    weightTransfer_ = new WeightTransferPage(*ctx_, pages);
+    springPreload_ = new SpringPreloadPage(*ctx_, pages);
+    jackWeight_ = new JackWeightPage(*ctx_, pages);
+    summary_ = new CarSummaryPage(*ctx_, pages);
+    for (QWidget* page : std::initializer_list<QWidget*>{instructions_, weightTransfer_,
+                                                         springPreload_, jackWeight_, summary_})
+        stack->addWidget(page, 0, 0);
+    lay->addWidget(pages, 1);
+
+    auto* fileLine = new QHBoxLayout;
+    fileLine->addWidget(caption("Current File being Analyzed:", central, true));
+    lblcurrentfile_ = valueLabel("lblcurrentfile", central, Qt::AlignLeft);
+    QPalette blue = lblcurrentfile_->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblcurrentfile_->setPalette(blue);
+    fileLine->addWidget(lblcurrentfile_, 1);
+    lay->addLayout(fileLine);
+    setCentralWidget(central);
+
+    for (int i = 0; i < 4; ++i) {
+        boxes_[i] = weightTransfer_->box(i);
+        boxes_[i + 4] = jackWeight_->box(i);
+    }
+    for (QPushButton* b : {weightTransfer_->returnButton(), springPreload_->returnButton(),
+                           jackWeight_->returnButton()})
+        connect(b, &QPushButton::clicked, this, &AnalysisWindow::returnToInput);
+    connect(summary_->printButton(), &QPushButton::clicked, this, &AnalysisWindow::printSummary);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showTab(i + 1); });
+
+    frmdisable();
+    frminvisible();
+    instructions_->setEnabled(true);
+    instructions_->show();
+    loadSteps();
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::loadSteps() {
+    // Fixed size: the user cannot drag it; printing sizes it from code.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    setFixedSize(screen.width() * 7 / 8, screen.height() * 7 / 8);
+    analysisRecalc(inputs_, car_);
+}
+
+int AnalysisWindow::currentTab() const { return tabs_->currentIndex() + 1; }
+
+void AnalysisWindow::selectTab(int tab) {
+    if (tab < 1 || tab > tabs_->count()) return;
+    if (tabs_->currentIndex() == tab - 1)
+        showTab(tab);  // the tab bar says nothing when nothing changes
+    else
+        tabs_->setCurrentIndex(tab - 1);
+}
+
+void AnalysisWindow::frmdisable() {
+    for (QWidget* page : std::initializer_list<QWidget*>{instructions_, weightTransfer_,
+                                                         springPreload_, jackWeight_, summary_})
+        page->setEnabled(false);
+}
+
+void AnalysisWindow::frminvisible() {
+    for (QWidget* page : std::initializer_list<QWidget*>{instructions_, weightTransfer_,
+                                                         springPreload_, jackWeight_, summary_})
+        page->hide();
+}
+
+void AnalysisWindow::showTab(int index) {
+    frmdisable();
+    frminvisible();
+    QWidget* pages[5] = {instructions_, weightTransfer_, springPreload_, jackWeight_, summary_};
+    QWidget* page = pages[index - 1];
+    page->show();
+    page->setEnabled(true);
+    switch (index) {
+    case 2:
+        weightTransfer_->setResultState(false);
+        boxes_[0]->setFocus(Qt::OtherFocusReason);
+        break;
+    case 3:
+        springPreload_->returnButton()->setFocus(Qt::OtherFocusReason);
+        springPreload_->refresh();
+        break;
+    case 4:
+        boxes_[4]->setFocus(Qt::OtherFocusReason);
+        jackWeight_->refill();
+        break;
+    case 5: {
+        summary_->printButton()->setFocus(Qt::OtherFocusReason);
+        SummarySources src;
+        const auto preload = springPreload_->preloadTexts();
+        const auto corners = weightTransfer_->cornerTexts();
+        for (int i = 0; i < 4; ++i) {
+            src.crossWeights[i] = preload[i].toStdString();
+            src.weightTransfer[i] = corners[i].toStdString();
+        }
+        src.frontDiff = weightTransfer_->frontDiff().toStdString();
+        src.rearDiff = weightTransfer_->rearDiff().toStdString();
+        src.boxC = boxes_[2]->text().toStdString();
+        src.boxD = boxes_[3]->text().toStdString();
+        summary_->fill(src);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void AnalysisWindow::setCurrentFile(const QString& path) { lblcurrentfile_->setText(path); }
+QString AnalysisWindow::currentFile() const { return lblcurrentfile_->text(); }
+
+void AnalysisWindow::resetBoxes() {
+    for (EntryBox* b : boxes_) b->setText("0");
+}
+
+void AnalysisWindow::returnToInput() {
+    setEnabled(false);
+    hide();
+    if (onReturn) onReturn();
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous()) return;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen.center());
+    move(frame.topLeft());
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
+    if (onClosed) onClosed();
+    event->accept();
+}
+
+void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
+    // The boxes pass F3 on, so it reaches the window from wherever it is typed.
+    if (event->key() == Qt::Key_F3) {
+        screenPrint();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void AnalysisWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The form grows and shrinks as one: type follows the window's height.
+    const int px = qBound(11, height() / 44, 24);
+    if (px == fontPixels_) return;
+    fontPixels_ = px;
+    scaleFonts(this, px);
+}
+
+}  // namespace veltrace

@@ -1,0 +1,62 @@
+#include "analysis/springpreloadpage.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analysis/picturebox.h"
+#include "calc/crossweight.h"
+
+namespace veltrace {
+
+SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
+    : AnalysisPage("frmcrossweight", "Spring Preload", parent), ctx_(ctx) {
+    auto* car = new CarPicture("piccrossweight", 400, 200, this);
+    const char* names[4] = {"Label1", "Label2", "Label3", "Label4"};
+    const char* lbs[4] = {"lbllbscwlf", "lbllbscwrf", "lbllbscwlr", "lbllbscwrr"};
+    for (int i = 0; i < 4; ++i) {
+        const bool front = i < 2, right = i % 2 == 1;
+        preload_[i] = valueLabel(names[i], nullptr, right ? Qt::AlignLeft : Qt::AlignRight);
+        QWidget* pair = withUnit(preload_[i], lbs[i], "lbs.", car, 6);
+        car->pin(pair, car->beside(front, right),
+                 (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+
+    auto* diagonals = new DiagonalPicture("picdiagonals", this);
+    lblrflrpercent_ = valueLabel("lblrflrpercent", nullptr);
+    lbllfrrpercent_ = valueLabel("lbllfrrpercent", nullptr);
+    for (QLabel* l : {lbllfrrpercent_, lblrflrpercent_}) {
+        const bool lfrr = l == lbllfrrpercent_;
+        QWidget* pair =
+            withUnit(l, lfrr ? "lbllfrrsign" : "lblrflrsign", "%", diagonals, 5);
+        pair->setAutoFillBackground(true);
+        QPalette pal = pair->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pair->setPalette(pal);
+        diagonals->pin(pair, lfrr ? diagonals->onLfRr() : diagonals->onRfLr());
+    }
+
+    btninputscreen_ = button("btninputscreen1", "Return to input screen", this);
+
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(car, 3);
+    pictures->addWidget(diagonals, 2);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(caption("Preload on each wheel", this, true, 1.3), 0, Qt::AlignHCenter);
+    lay->addLayout(pictures, 1);
+    lay->addWidget(btninputscreen_, 0, Qt::AlignRight);
+}
+
+void SpringPreloadPage::refresh() {
+    const std::optional<CrossDisplay> d = crossDisplay(ctx_.inputs, ctx_.car);
+    if (!d) return;
+    for (int i = 0; i < 4; ++i) preload_[i]->setText(QString::fromStdString(d->preload[i]));
+    lbllfrrpercent_->setText(QString::fromStdString(d->lfrr));
+    lblrflrpercent_->setText(QString::fromStdString(d->rflr));
+}
+
+std::array<QString, 4> SpringPreloadPage::preloadTexts() const {
+    return {preload_[0]->text(), preload_[1]->text(), preload_[2]->text(), preload_[3]->text()};
+}
+
+}  // namespace veltrace
