@@ -29,7 +29,7 @@ bool anyMissing(const CarTable& car, int last) {
 }
 
 // How a test weight at (A, B) splits over the four wheels.
-WheelShares weightWheelShares(const CarTable& car, const WeightTable& w) {
+WheelShares weightShares(const CarTable& car, const WeightTable& w) {
     const double a = w[0], b = w[1], d = w[3];
     const double fs = floorCents(b * d / car[4]);
     const double g = a + car[6] - car[8];
@@ -41,43 +41,36 @@ WheelShares weightWheelShares(const CarTable& car, const WeightTable& w) {
 
 }  // namespace
 
-void weightchange::addweight(const CarTable& car, const WeightTable& addweight) {
+bool weightchange::setresults(double lf, double rf, double lr, double rr, double h) {
+    if (!allFinite({lf, rf, lr, rr, h})) return false;
+    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
+    ncgh = noNegativeZero(h);
+    return true;
+}
+
+// sign +1 puts the weight on, -1 takes it off.
+void weightchange::moveweight(const CarTable& car, const WeightTable& weight, double sign) {
     *this = weightchange{};
     if (anyMissing(car, 8)) {
         message = msg::weightDataMissing;
         return;
     }
-    const WheelShares s = weightWheelShares(car, addweight);
-    const double c = addweight[2], d = addweight[3];
+    const WheelShares s = weightShares(car, weight);
+    const double c = weight[2], d = weight[3];
     const double w = car[0] + car[1] + car[2] + car[3];
-    const double lf = car[0] + s.lf, rf = car[1] + s.rf, lr = car[2] + s.lr, rr = car[3] + s.rr;
-    const double h = (c * d + w * car[9]) / (w + d);
-    if (w + d == 0 || !allFinite({lf, rf, lr, rr, h})) {
-        message = msg::weightError;
-        return;
-    }
-    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
-    ncgh = noNegativeZero(h);
+    const double lf = car[0] + sign * s.lf, rf = car[1] + sign * s.rf;
+    const double lr = car[2] + sign * s.lr, rr = car[3] + sign * s.rr;
+    const double total = sign > 0 ? w + d : rf + lf + lr + rr;
+    const double h = (w * car[9] + sign * c * d) / total;
+    if (total == 0 || !setresults(lf, rf, lr, rr, h)) message = msg::weightError;
+}
+
+void weightchange::addweight(const CarTable& car, const WeightTable& addweight) {
+    moveweight(car, addweight, 1);
 }
 
 void weightchange::subtractweight(const CarTable& car, const WeightTable& subweight) {
-    *this = weightchange{};
-    if (anyMissing(car, 8)) {
-        message = msg::weightDataMissing;
-        return;
-    }
-    const WheelShares s = weightWheelShares(car, subweight);
-    const double c = subweight[2], d = subweight[3];
-    const double w = car[0] + car[1] + car[2] + car[3];
-    const double lf = car[0] - s.lf, rf = car[1] - s.rf, lr = car[2] - s.lr, rr = car[3] - s.rr;
-    const double total = rf + lf + lr + rr;
-    const double h = (w * car[9] - c * d) / total;
-    if (total == 0 || !allFinite({lf, rf, lr, rr, h})) {
-        message = msg::weightError;
-        return;
-    }
-    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
-    ncgh = noNegativeZero(h);
+    moveweight(car, subweight, -1);
 }
 
 namespace {
@@ -105,12 +98,7 @@ void weightchange::fuelresult(const CarTable& car, double height, const WheelSha
     const double oldTotal = car[1] + car[0] + car[2] + car[3];
     const double total = rf + lf + lr + rr;
     const double h = (height * w + oldTotal * car[9]) / total;
-    if (total == 0 || !allFinite({lf, rf, lr, rr, h})) {
-        message = msg::fuelError;
-        return;
-    }
-    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
-    ncgh = noNegativeZero(h);
+    if (total == 0 || !setresults(lf, rf, lr, rr, h)) message = msg::fuelError;
 }
 
 void weightchange::getfuelchange(const CarTable& car, const WeightTable& fuel, int gtype) {

@@ -35,7 +35,10 @@ public:
     void removefuel(const CarTable& car, const WeightTable& fueldata, int gtype);
 
 private:
+    void moveweight(const CarTable& car, const WeightTable& weight, double sign);
     void fuelresult(const CarTable& car, double height, const WheelShares& s, double w);
+    // Keeps the results when all are finite (false: they stay 0).
+    bool setresults(double lf, double rf, double lr, double rr, double h);
 };
 
 // The car table as the procedures build it from the boxes and cgpos(1).
