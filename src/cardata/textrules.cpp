@@ -99,6 +99,7 @@ double floorToPlaces(double x, int places) {
     char buf[40];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     if (ec != std::errc()) return x;
+    *end = '\0';  // to_chars does not terminate; atoi below reads to the end
     std::int64_t digits = buf[0] - '0';
     for (int k = 2; k < 16; ++k) digits = digits * 10 + (buf[k] - '0');
     const int exponent = std::atoi(buf + 17);
