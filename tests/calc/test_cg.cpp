@@ -65,6 +65,8 @@ struct RunCase {
     bool lateralKept;  // cgpos(0) computed, (1) and (2) left at 0
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class CgRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(CgRun, StopsAtTheFailingStep) {
@@ -130,6 +132,10 @@ struct TextCase {
     const char* heightWords;
     bool plausible;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << "lateral " << c.lateral << " height " << c.height;
+}
 
 class CgTexts : public ::testing::TestWithParam<TextCase> {};
 

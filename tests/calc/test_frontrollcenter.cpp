@@ -51,6 +51,8 @@ struct GeomCase {
     double lateral, height;
 };
 
+void PrintTo(const GeomCase& c, std::ostream* os) { *os << c.name; }
+
 class FrontRollCenterGeometry : public ::testing::TestWithParam<GeomCase> {};
 
 TEST_P(FrontRollCenterGeometry, FindsInstantCentresAndRollCenter) {
@@ -164,6 +166,8 @@ struct CheckCase {
     FrcOutcome outcome;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class FrontRollCenterChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(FrontRollCenterChecks, InteractiveChecksComputeNothing) {
@@ -202,6 +206,8 @@ struct RcTextCase {
     const char* number;
     const char* words;
 };
+
+void PrintTo(const RcTextCase& c, std::ostream* os) { *os << "height " << c.h; }
 
 class RcDialog : public ::testing::TestWithParam<RcTextCase> {};
 

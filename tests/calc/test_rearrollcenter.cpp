@@ -14,6 +14,10 @@ struct RrcCase {
     const char* shown;
 };
 
+void PrintTo(const RrcCase& c, std::ostream* os) {
+    *os << "axle " << c.axle << " frame " << c.frame << " style " << c.style;
+}
+
 class RearRollCenter : public ::testing::TestWithParam<RrcCase> {};
 
 TEST_P(RearRollCenter, MeanPanhardHeightOnTheCenterline) {

@@ -155,6 +155,10 @@ struct CgCase {
     const char* yWords;
 };
 
+void PrintTo(const CgCase& c, std::ostream* os) {
+    *os << "lateral " << c.lateral << " height " << c.height;
+}
+
 class SummaryCg : public Summary, public ::testing::WithParamInterface<CgCase> {};
 
 TEST_P(SummaryCg, NumbersWithoutSignWordsWithDirection) {

@@ -28,6 +28,8 @@ struct WishboneCase {
     double rate;
 };
 
+void PrintTo(const WishboneCase& c, std::ostream* os) { *os << c.name; }
+
 class Wishbone : public ::testing::TestWithParam<WishboneCase> {};
 
 TEST_P(Wishbone, SpringAndBarThroughTheInstantCentreLever) {
@@ -95,6 +97,8 @@ void fillRear(WheelData& d, double aL, double aR) {
 struct PanhardCase {
     double aL, aR, L, R;
 };
+
+void PrintTo(const PanhardCase& c, std::ostream* os) { *os << "angles " << c.aL << " " << c.aR; }
 
 class Panhard : public ::testing::TestWithParam<PanhardCase> {};
 
@@ -196,6 +200,8 @@ struct CoupleCase {
     const char* frontText;
     const char* rearText;
 };
+
+void PrintTo(const CoupleCase& c, std::ostream* os) { *os << c.name; }
 
 class RollCoupleSplit : public ::testing::TestWithParam<CoupleCase> {};
 
