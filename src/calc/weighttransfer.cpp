@@ -11,6 +11,9 @@ constexpr double kGravity = 32.2;  // ft/s² per g
 
 std::string hundredthsText(double x) { return plainText(floorHundredths(x)); }
 
+// A value whose hundredths cannot be counted is an overflow, not a label.
+bool showable(double x) { return std::isfinite(floorHundredths(x)); }
+
 }  // namespace
 
 LateralG lateralG(const std::string& boxA, const std::string& boxB) {
@@ -20,7 +23,7 @@ LateralG lateralG(const std::string& boxA, const std::string& boxB) {
     // Half the circumference of the corner, covered in A seconds.
     const double v = (b / 2) * kPi / a;
     const double g = v * v / (b / 2) / kGravity;
-    if (!std::isfinite(g)) return {LateralG::Failed, {}};
+    if (!showable(g)) return {LateralG::Failed, {}};
     return {LateralG::Computed, hundredthsText(g)};
 }
 
@@ -58,7 +61,7 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     if (rearTrack == 0) return out;
     const double dr = (sr + rcr * fr + r * q * (rru * k + lru * k)) / rearTrack;
     const double newLR = lr - dr, newRR = rr + dr;
-    if (!std::isfinite(newLR) || !std::isfinite(newRR)) return out;
+    if (!showable(newLR) || !showable(newRR)) return out;
     out.labels[0] = hundredthsText(newLR);
     out.labels[1] = hundredthsText(newRR);
 
@@ -66,12 +69,12 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     if (frontTrack == 0) return out;
     const double df = (sf + rcf * ff) / frontTrack;
     const double newLF = lf - df, newRF = rf + df;
-    if (!std::isfinite(newLF) || !std::isfinite(newRF)) return out;
+    if (!showable(newLF) || !showable(newRF)) return out;
     out.labels[2] = hundredthsText(newLF);
     out.labels[3] = hundredthsText(newRF);
 
     const double frontDiff = newRF - newLF, rearDiff = newRR - newLR;
-    if (!std::isfinite(frontDiff) || !std::isfinite(rearDiff)) return out;
+    if (!showable(frontDiff) || !showable(rearDiff)) return out;
     out.labels[4] = hundredthsText(frontDiff);
     out.labels[5] = hundredthsText(rearDiff);
     out.ok = true;
