@@ -18,8 +18,16 @@ EntryBox* InputBoxes::create(int index, QWidget* parent) {
     QObject::connect(b, &QLineEdit::textChanged, b, [this, index](const QString& t) {
         model_.setTextFromWidget(index, t.toStdString());
     });
+    QObject::connect(b, &EntryBox::enterPressed, b, [this, index] {
+        if (QWidget* t = enterTarget(index)) t->setFocus(Qt::TabFocusReason);
+    });
     boxes_.at(index) = b;
     return b;
+}
+
+QWidget* InputBoxes::enterTarget(int index) const {
+    if (QWidget* t = enterTargets_.at(index)) return t;
+    return index + 1 < kInputCount ? boxes_.at(index + 1) : nullptr;
 }
 
 }  // namespace veltrace

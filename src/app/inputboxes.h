@@ -19,9 +19,15 @@ public:
     EntryBox* box(int index) const { return boxes_.at(index); }
     InputTexts& model() { return model_; }
 
+    // Where Enter in box `index` sends the focus; without a target it goes
+    // to box index + 1. Enter only moves the focus, it never presses a button.
+    void setEnterTarget(int index, QWidget* target) { enterTargets_.at(index) = target; }
+    QWidget* enterTarget(int index) const;
+
 private:
     InputTexts& model_;
     std::array<EntryBox*, kInputCount> boxes_{};
+    std::array<QWidget*, kInputCount> enterTargets_{};
 };
 
 }  // namespace veltrace

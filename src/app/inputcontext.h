@@ -35,6 +35,11 @@ struct InputContext {
     // Printing and help, provided by the print library.
     std::function<void()> printWorksheets;  // the six pages, no question asked
     std::function<void()> showHelp;         // the A-arm dimension help window
+    // F2 (asks, then prints the help section) and F3 (captures, asks, prints).
+    std::function<void()> printHelpSection;
+    std::function<void()> printCurrentScreen;
+    // Hides the screen-print window after a key release.
+    std::function<void()> hidePrintScreen;
 };
 
 }  // namespace veltrace

@@ -1,10 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+
+#include "app/program.h"
+#include "platform/qtplatform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Veltrace ver  4.15");
-    window.show();
+    QApplication::setDesktopFileName("veltrace");
+    veltrace::QtPlatform platform;
+    veltrace::Program program(platform);
+    program.start(QGuiApplication::primaryScreen()->size());
     return app.exec();
 }

@@ -1,0 +1,121 @@
+#include "app/fuelpage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/inputcontext.h"
+#include "app/pageparts.h"
+#include "calc/weightchange.h"
+
+namespace veltrace {
+
+void showRunMessages(InputContext& ctx, const WeightRun& run) {
+    for (const Message& m : run.messages) ctx.platform.showMessage(ctx.window, m);
+}
+
+FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", parent), ctx_(ctx) {
+    setObjectName("frmfuel");
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(diagramPlace("fuel", this), 3);
+    auto* side = new QVBoxLayout;
+    chkalcohol_ = new QCheckBox("Alcohol", this);
+    chkalcohol_->setObjectName("chkalcohol");
+    chkpump_ = new QCheckBox("Pump Gas", this);
+    chkpump_->setObjectName("chkpump");
+    side->addWidget(chkalcohol_);
+    side->addWidget(chkpump_);
+    side->addStretch(1);
+    side->addWidget(conversionsPanel(this));
+    top->addLayout(side, 2);
+    outer->addLayout(top, 3);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    const QString rows[] = {
+        "Distance from center of fuel cell to axle center.  (inches)",
+        "Distance from center of fuel cell to ground while at ride height.  (inches)",
+        "Distance from center of fuel cell to chassis centerline.  (inches)",
+        "Number of gallons of fuel in fuel cell."};
+    const QString letters[] = {"A:", "B:", "C:", "D:"};
+    for (int k = 0; k < 4; ++k) letteredRow(ctx.boxes, 18 + k, letters[k], rows[k], grid, k, this);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    apply_ = new QPushButton("Apply", this);
+    apply_->setObjectName("btnapply5");
+    clear_ = new QPushButton("Clear", this);
+    clear_->setObjectName("btncancel5");
+    outer->addLayout(buttonRow({apply_, clear_}));
+
+    QWidget::setTabOrder(ctx.boxes.box(18), ctx.boxes.box(19));
+    QWidget::setTabOrder(ctx.boxes.box(19), ctx.boxes.box(20));
+    QWidget::setTabOrder(ctx.boxes.box(20), ctx.boxes.box(21));
+    QWidget::setTabOrder(ctx.boxes.box(21), chkalcohol_);
+    QWidget::setTabOrder(chkalcohol_, chkpump_);
+    QWidget::setTabOrder(chkpump_, apply_);
+    QWidget::setTabOrder(apply_, clear_);
+
+    // A change made by the program runs the same rule as a click.
+    connect(chkalcohol_, &QCheckBox::toggled, this, &FuelPage::alcoholClicked);
+    connect(chkpump_, &QCheckBox::toggled, this, &FuelPage::pumpClicked);
+    connect(apply_, &QPushButton::clicked, this, &FuelPage::apply);
+    connect(clear_, &QPushButton::clicked, this, &FuelPage::clear);
+}
+
+// Exactly one of the pair is checked after any click.
+void FuelPage::alcoholClicked(bool checked) {
+    if (rulesOff_) return;
+    if (checked) {
+        chkpump_->setChecked(false);
+        ctx_.car.fueltype = "alcohol";
+    } else {
+        ctx_.car.fueltype.clear();
+        chkpump_->setChecked(true);
+    }
+}
+
+void FuelPage::pumpClicked(bool checked) {
+    if (rulesOff_) return;
+    if (checked) {
+        chkalcohol_->setChecked(false);
+        ctx_.car.fueltype.clear();
+    } else {
+        ctx_.car.fueltype = "alcohol";
+        chkalcohol_->setChecked(true);
+    }
+}
+
+void FuelPage::enter() {
+    if (ctx_.car.fueltype == "alcohol")
+        chkalcohol_->setChecked(true);
+    else
+        chkpump_->setChecked(true);
+}
+
+// Run one after the other, the pair's rules would turn a new car into an
+// alcohol car (clearing Pump Gas checks Alcohol); a new car has no fuel type.
+void FuelPage::clearForNew() {
+    rulesOff_ = true;
+    chkalcohol_->setChecked(false);
+    chkpump_->setChecked(false);
+    rulesOff_ = false;
+}
+
+void FuelPage::addedfuel() {
+    showRunMessages(ctx_, veltrace::addedfuel(ctx_.inputs, ctx_.car, chkalcohol_->isChecked()));
+}
+
+void FuelPage::apply() {
+    addedfuel();
+    ctx_.selectTab(8);
+}
+
+void FuelPage::clear() {
+    ctx_.inputs.setText(21, "0");
+    addedfuel();
+    for (int i : {18, 19, 20}) ctx_.inputs.setText(i, "0");
+}
+
+}  // namespace veltrace

@@ -1,0 +1,88 @@
+#include "app/pageparts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/inputboxes.h"
+
+#if __has_include("diagrams/diagrams.h") && defined(VT_HAVE_DIAGRAMS)
+#include "diagrams/diagrams.h"
+#endif
+
+namespace veltrace {
+
+QLabel* textLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setWordWrap(true);
+    return l;
+}
+
+EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
+                      const QString& description, QGridLayout* grid, int row, QWidget* parent) {
+    auto* letterLabel = new QLabel(letter, parent);
+    QFont f = letterLabel->font();
+    f.setBold(true);
+    letterLabel->setFont(f);
+    EntryBox* box = boxes.create(index, parent);
+    box->setMaximumWidth(110);
+    box->setMinimumWidth(70);
+    grid->addWidget(letterLabel, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(box, row, 1, Qt::AlignVCenter);
+    grid->addWidget(textLabel(description, parent), row, 2, Qt::AlignVCenter);
+    return box;
+}
+
+QGroupBox* conversionsPanel(QWidget* parent) {
+    auto* panel = new QGroupBox("Common Conversions (inches)", parent);
+    panel->setObjectName("frmconversions");
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 4, 8, 4);
+    const QString columns[] = {
+        "1/16=0.063  1/8=0.125    3/16=0.188  1/4=0.250    5/16=0.313",
+        "3/8=0.375    7/16=0.438  1/2=0.500    9/16=0.563  5/8=0.625",
+        "11/16=0.688 3/4=0.750    13/16=0.813 7/8=0.875    15/16=0.938"};
+    for (const QString& c : columns) {
+        // Narrow columns: each wraps to two values a line, as a table.
+        QLabel* l = textLabel(c, panel);
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance("3/16=0.188  1/4=0.250") + 6);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        row->addWidget(l);
+    }
+    row->addStretch(1);
+    return panel;
+}
+
+QGroupBox* notePanel(const QStringList& paragraphs, QWidget* parent) {
+    auto* panel = new QGroupBox("Note:", parent);
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(8, 4, 8, 6);
+    for (const QString& p : paragraphs) col->addWidget(textLabel(p, panel));
+    return panel;
+}
+
+QWidget* diagramPlace(const QString& name, QWidget* parent) {
+    auto* place = new QWidget(parent);
+    place->setObjectName("pic" + name);
+    place->setMinimumSize(120, 90);
+    place->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return place;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* b : buttons) {
+        b->setMinimumWidth(90);
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    return row;
+}
+
+}  // namespace veltrace

@@ -1,0 +1,37 @@
+#pragma once
+// Pieces that the input pages are built from: the frame, a lettered box row,
+// the note and conversion panels, the diagram place and the button row.
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace veltrace {
+
+class EntryBox;
+class InputBoxes;
+
+// A label that wraps its words and keeps its text exactly as given.
+QLabel* textLabel(const QString& text, QWidget* parent);
+
+// "A:" box description, added as one row of `grid` (columns 0..2).
+EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
+                      const QString& description, QGridLayout* grid, int row, QWidget* parent);
+
+// The "Common Conversions (inches)" panel.
+QGroupBox* conversionsPanel(QWidget* parent);
+
+// A panel titled "Note:" holding the given paragraphs.
+QGroupBox* notePanel(const QStringList& paragraphs, QWidget* parent);
+
+// The place of a tab's diagram; `name` says which drawing belongs there.
+QWidget* diagramPlace(const QString& name, QWidget* parent);
+
+// A row with the given buttons, centred.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+}  // namespace veltrace

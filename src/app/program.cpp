@@ -1,0 +1,101 @@
+#include "app/program.h"
+
+#include <QApplication>
+
+#include "app/inputwindow.h"
+
+#ifdef VT_HAVE_ANALYSIS
+#include "analysis/analysiswindow.h"
+#endif
+
+namespace veltrace {
+
+Program::Program(Platform& platform) : platform_(platform) {
+    frclabels_ = std::make_unique<FrcLabels>();
+    const ArmLabels armlabels = frclabels_->changefrm();
+    frclabels_->hide();
+    input_ = std::make_unique<InputWindow>(platform_, armlabels);
+    input_->openAnalysis = [this](int tab, bool fromMenu) { openAnalysis(tab, fromMenu); };
+#ifdef VT_HAVE_ANALYSIS
+    input_->setAnalysisFile = [this](const QString& path) {
+        ensureAnalysis();
+        static_cast<AnalysisWindow*>(analysis_.data())->setCurrentFile(path);
+    };
+    input_->resetAnalysisBoxes = [this] {
+        ensureAnalysis();
+        static_cast<AnalysisWindow*>(analysis_.data())->resetBoxes();
+    };
+#endif
+    input_->endProgram = [this] { end(); };
+}
+
+Program::~Program() {
+    if (analysis_) delete analysis_.data();
+}
+
+void Program::start(QSize screen) {
+    input_->startUp(screen);
+    input_->show();
+}
+
+QMainWindow* Program::analysisWindow() const { return analysis_.data(); }
+
+void Program::ensureAnalysis() {
+#ifdef VT_HAVE_ANALYSIS
+    if (analysis_) return;
+    auto* w = new AnalysisWindow(platform_, input_->car(), input_->inputs());
+    w->onReturn = [this] { returnToInput(); };
+    // Closed from its title bar: the window is gone, the input window comes back.
+    w->onClosed = [this] {
+        analysis_.clear();
+        returnToInput();
+    };
+    analysis_ = w;
+#endif
+}
+
+void Program::openAnalysis(int tab, bool fromMenu) {
+#ifdef VT_HAVE_ANALYSIS
+    if (fromMenu) input_->setEnabled(false);
+    input_->hide();
+    ensureAnalysis();
+    auto* w = static_cast<AnalysisWindow*>(analysis_.data());
+    w->setEnabled(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->selectTab(tab);
+#else
+    (void)tab;
+    (void)fromMenu;
+#endif
+}
+
+void Program::returnToInput() {
+    if (ended_) return;
+    if (analysis_) {
+        analysis_->setEnabled(false);
+        analysis_->hide();
+    }
+    input_->setEnabled(true);
+    input_->show();
+    input_->raise();
+    input_->activateWindow();
+}
+
+void Program::end() {
+    if (ended_) return;
+    ended_ = true;
+    input_->hide();
+    input_->close();
+    frclabels_->close();
+#ifdef VT_HAVE_ANALYSIS
+    if (analysis_) {
+        static_cast<AnalysisWindow*>(analysis_.data())->onClosed = nullptr;
+        delete analysis_.data();
+    }
+#endif
+    QCoreApplication::quit();
+}
+
+}  // namespace veltrace

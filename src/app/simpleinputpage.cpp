@@ -1,0 +1,210 @@
+#include "app/simpleinputpage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/inputboxes.h"
+#include "app/pageparts.h"
+
+namespace veltrace {
+
+SimpleInputPage::SimpleInputPage(const SimplePageSpec& spec, InputBoxes& boxes, QWidget* parent)
+    : QGroupBox(spec.caption, parent) {
+    setObjectName(spec.frameName);
+    apply_ = new QPushButton("Apply", this);
+    apply_->setObjectName(QStringLiteral("btnapply%1").arg(spec.button));
+    clear_ = new QPushButton("Clear", this);
+    clear_->setObjectName(QStringLiteral("btncancel%1").arg(spec.clearButton));
+    if (spec.fourWheels)
+        buildFourWheels(spec, boxes);
+    else
+        buildLettered(spec, boxes);
+
+    QWidget* previous = nullptr;
+    for (int i : spec.tabOrder) {
+        if (previous) setTabOrder(previous, boxes.box(i));
+        previous = boxes.box(i);
+    }
+    if (previous) setTabOrder(previous, apply_);
+    setTabOrder(apply_, clear_);
+}
+
+void SimpleInputPage::buildLettered(const SimplePageSpec& spec, InputBoxes& boxes) {
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(diagramPlace(spec.diagram, this), 3);
+    if (!spec.notes.isEmpty() || spec.conversions) {
+        auto* side = new QVBoxLayout;
+        if (!spec.notes.isEmpty()) side->addWidget(notePanel(spec.notes, this));
+        side->addStretch(1);
+        if (spec.conversions) side->addWidget(conversionsPanel(this));
+        top->addLayout(side, 2);
+    }
+    outer->addLayout(top, 3);
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    grid->setHorizontalSpacing(8);
+    int row = 0;
+    for (const auto& r : spec.rows)
+        letteredRow(boxes, r.index, r.letter, r.description, grid, row++, this);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    outer->addLayout(buttonRow({apply_, clear_}));
+}
+
+void SimpleInputPage::buildFourWheels(const SimplePageSpec& spec, InputBoxes& boxes) {
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    // Grid cells: right front top right, left front top left, right rear bottom
+    // right, left rear bottom left.
+    const int cellRow[] = {0, 0, 1, 1};
+    const int cellCol[] = {2, 0, 2, 0};
+    for (int k = 0; k < 4; ++k) {
+        const auto& r = spec.rows.at(k);
+        auto* cell = new QVBoxLayout;
+        EntryBox* box = boxes.create(r.index, this);
+        box->setMaximumWidth(110);
+        box->setMinimumWidth(70);
+        QLabel* text = textLabel(r.description, this);
+        const Qt::Alignment side = cellCol[k] == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        text->setAlignment(side);
+        if (cellRow[k] == 0) {
+            cell->addWidget(text);
+            cell->addWidget(box, 0, side);
+            cell->addStretch(1);
+        } else {
+            cell->addStretch(1);
+            cell->addWidget(box, 0, side);
+            cell->addWidget(text);
+        }
+        grid->addLayout(cell, cellRow[k], cellCol[k]);
+    }
+    grid->addWidget(diagramPlace(spec.diagram, this), 0, 1, 2, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
+    outer->addLayout(grid, 3);
+    if (!spec.notes.isEmpty()) outer->addWidget(notePanel(spec.notes, this));
+    outer->addLayout(buttonRow({apply_, clear_}));
+}
+
+SimplePageSpec wheelbaseSpec() {
+    SimplePageSpec s;
+    s.frameName = "frmwheelbase";
+    s.caption = "Wheelbase";
+    s.rows = {{0, "A:", "Distance from center of front wheel to center of corresponding rear wheel. (inches)"}};
+    s.conversions = true;
+    s.notes = {"If the wheel base for the passenger side is different than that of the driver side "
+               "enter the average of the two sides in the box below. "};
+    s.diagram = "wheelbase";
+    s.button = 0;
+    s.clearButton = 0;
+    s.tabOrder = {0};
+    return s;
+}
+
+SimplePageSpec tireCentersSpec() {
+    SimplePageSpec s;
+    s.frameName = "frmtirecenters";
+    s.caption = "Tire Centers";
+    s.rows = {{1, "A:", "Distance from center of right front tire to chassis centerline.  (inches)"},
+              {2, "B:", "Distance from center of left front tire to chassis centerline.  (inches)"},
+              {3, "C:", "Distance from center of right rear tire to chassis  centerline.  (inches)"},
+              {4, "D:", "Distance from center of left rear tire to chassis  centerline.  (inches)"}};
+    s.conversions = true;
+    s.diagram = "tirecenters";
+    s.button = 1;
+    s.clearButton = 1;
+    s.tabOrder = {2, 3, 4, 1};
+    return s;
+}
+
+SimplePageSpec centerOfGravitySpec() {
+    SimplePageSpec s;
+    s.frameName = "frmcenterofgravity";
+    s.caption = "Center of Gravity";
+    s.rows = {{5, "A:", "Total weight of car.  (pounds)"},
+              {6, "B:", "Rolling radius.  (inches)"},
+              {7, "C:", "Total weight on both front wheels before car is jacked up.  (pounds)"},
+              {8, "D:", "Height rear tires are elevated from scales.  (inches)"},
+              {9, "E:", "Total weight on both front wheels after car is jacked up.  (pounds)"}};
+    s.conversions = true;
+    s.diagram = "centerofgravity";
+    s.button = 2;
+    s.clearButton = 2;
+    s.tabOrder = {5, 6, 7, 8, 9};
+    return s;
+}
+
+SimplePageSpec scaleWeightSpec() {
+    SimplePageSpec s;
+    s.frameName = "frmscaleweight";
+    s.caption = "Scale Weight";
+    s.fourWheels = true;
+    s.rows = {{10, "", "Total weight reading of right front scale."},
+              {11, "", "Total weight reading of left front scale."},
+              {12, "", "Total weight reading of right rear scale."},
+              {13, "", "Total weight reading of left rear scale."}};
+    s.notes = {"Weight readings should be taken without the weight of the driver, and the fuel cell "
+               "should be empty.  All weights should be measured in pounds.",
+               "If you change the vehicles scale weights you must recalculate the center of gravity "
+               "on the center of gravity tab."};
+    s.diagram = "scaleweight";
+    s.button = 3;
+    s.clearButton = 3;
+    s.tabOrder = {11, 10, 13, 12};
+    return s;
+}
+
+SimplePageSpec unsprungWeightSpec() {
+    SimplePageSpec s;
+    s.frameName = "frmunsprungweight";
+    s.caption = "Unsprung Weight";
+    s.fourWheels = true;
+    s.rows = {{14, "", "Unsprung weight reading of right front scale."},
+              {15, "", "Unsprung weight reading of left front scale."},
+              {16, "", "Unsprung weight reading of right rear scale."},
+              {17, "", "Unsprung weight reading of left rear scale."}};
+    s.notes = {"1. Place car on scales.", "2. Use jack stands (block etc.) to support frame.",
+               "3. Remove all four springs and disconnect shocks at lower mounting point.",
+               "4. The remaining weight on the scales is the unsprung weight of the vehicle."};
+    s.diagram = "unsprungweight";
+    s.button = 4;
+    s.clearButton = 4;
+    s.tabOrder = {15, 14, 17, 16};
+    return s;
+}
+
+SimplePageSpec rearRollCenterSpec() {
+    SimplePageSpec s;
+    s.frameName = "frmrearrollcenter";
+    s.caption = "Rear Roll Center";
+    s.rows = {{30, "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
+              {31, "B:", "Distance from Panhard Bar (frame attachment) to the ground.  (inches)"}};
+    s.conversions = true;
+    s.diagram = "rearrollcenter";
+    s.button = 8;
+    s.clearButton = 9;
+    s.tabOrder = {30, 31};
+    return s;
+}
+
+SimplePageSpec springRatesSpec() {
+    SimplePageSpec s;
+    s.frameName = "frmspringrates";
+    s.caption = "Spring Rates";
+    s.fourWheels = true;
+    s.rows = {{48, "", "Right front spring rate."},
+              {49, "", "Left front spring rate."},
+              {50, "", "Right rear spring rate."},
+              {51, "", "Left rear spring rate."}};
+    s.diagram = "springrates";
+    s.button = 11;
+    s.clearButton = 14;
+    s.tabOrder = {49, 48, 51, 50};
+    return s;
+}
+
+}  // namespace veltrace

@@ -1,0 +1,175 @@
+#include "app/testweightpage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/fuelpage.h"
+#include "app/inputcontext.h"
+#include "app/pageparts.h"
+#include "calc/weightchange.h"
+
+namespace veltrace {
+namespace {
+
+// A value label followed by its unit ("lbs." or "%").
+QWidget* valueWithUnit(QLabel*& value, const QString& unit, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    value = new QLabel("0", w);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = value->font();
+    f.setBold(true);
+    value->setFont(f);
+    row->addWidget(value);
+    row->addWidget(new QLabel(unit, w));
+    return w;
+}
+
+}  // namespace
+
+TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
+    : QGroupBox(kind == Add ? "Add Weight" : "Subtract Weight", parent),
+      kind_(kind),
+      ctx_(ctx),
+      first_(kind == Add ? 22 : 26) {
+    const bool add = kind == Add;
+    setObjectName(add ? "frmaddweight" : "frmsubtractweight");
+    auto* outer = new QVBoxLayout(this);
+
+    // The car from above with the results at its corners.
+    auto* top = new QHBoxLayout;
+    auto* view = new QGridLayout;
+    const char* cornerNames[] = {"lblLF", "lblRF", "lblLR", "lblRR"};
+    const char* percentNames[] = {"lblfront", "lblrear", "lblleft", "lblright"};
+    QWidget* cornerCells[4];
+    QWidget* percentCells[4];
+    for (int i = 0; i < 4; ++i) {
+        cornerCells[i] = valueWithUnit(corners_[i], "lbs.", this);
+        corners_[i]->setObjectName(cornerNames[i]);
+        percentCells[i] = valueWithUnit(percents_[i], "%", this);
+        percents_[i]->setObjectName(percentNames[i]);
+    }
+    percents_[0]->setAutoFillBackground(true);
+    QPalette yellow = percents_[0]->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    yellow.setColor(QPalette::WindowText, Qt::black);
+    percents_[0]->setPalette(yellow);
+    view->addWidget(cornerCells[0], 0, 0, Qt::AlignLeft);
+    view->addWidget(percentCells[0], 0, 1, Qt::AlignHCenter);
+    view->addWidget(cornerCells[1], 0, 2, Qt::AlignRight);
+    view->addWidget(percentCells[2], 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    view->addWidget(diagramPlace(add ? "addweight" : "subtractweight", this), 1, 1);
+    view->addWidget(percentCells[3], 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+    view->addWidget(cornerCells[2], 2, 0, Qt::AlignLeft);
+    view->addWidget(percentCells[1], 2, 1, Qt::AlignHCenter);
+    view->addWidget(cornerCells[3], 2, 2, Qt::AlignRight);
+    view->setRowStretch(1, 1);
+    view->setColumnStretch(1, 1);
+    top->addLayout(view, 3);
+
+    auto* side = new QVBoxLayout;
+    behind_ = new QCheckBox(this);
+    behind_->setObjectName(add ? "chkaddweight" : "chksubweight");
+    // A check box cannot wrap its caption; the label beside it does.
+    auto* behindRow = new QHBoxLayout;
+    behindRow->addWidget(behind_, 0, Qt::AlignTop);
+    QLabel* behindText = textLabel(add ? "If you are adding weight behind the rear axle then check this box."
+                                       : "If you are subtracting weight from behind the rear axle then check this box.",
+                                   this);
+    behindText->setBuddy(behind_);
+    behind_->setAccessibleName(behindText->text());
+    behindRow->addWidget(behindText, 1);
+    side->addLayout(behindRow);
+    side->addStretch(1);
+    side->addWidget(conversionsPanel(this));
+    top->addLayout(side, 2);
+    outer->addLayout(top, 3);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    const QString addRows[] = {
+        "Distance from the placement of the added weight to the right rear tire center.  (inches)",
+        "Distance from the placement of the added weight to the center of the rear axle.  (inches)",
+        "Height from the ground to the placement to the added weight.  (inches)",
+        "Amount of weight added.  (pounds)"};
+    const QString subRows[] = {
+        "Distance from the spot of the removed weight to the right rear tire center.  (inches)",
+        "Distance from the spot of the removed  weight to the center of the rear axle.  (inches)",
+        "Height from the ground to the spot of the removed weight.  (inches)",
+        "Amount of weight subtracted.  (pounds)"};
+    const QString letters[] = {"A:", "B:", "C:", "D:"};
+    for (int k = 0; k < 4; ++k)
+        letteredRow(ctx.boxes, first_ + k, letters[k], add ? addRows[k] : subRows[k], grid, k, this);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+
+    test_ = new QPushButton("Test", this);
+    test_->setObjectName(add ? "btnaddtest" : "btnsubtest");
+    apply_ = new QPushButton("Apply", this);
+    apply_->setObjectName(add ? "btnapply6" : "btnapply7");
+    clear_ = new QPushButton("Clear", this);
+    clear_->setObjectName(add ? "btncancel6" : "btncancel7");
+    outer->addLayout(buttonRow({test_, apply_, clear_}));
+
+    for (int k = 0; k < 3; ++k) QWidget::setTabOrder(ctx.boxes.box(first_ + k), ctx.boxes.box(first_ + k + 1));
+    QWidget::setTabOrder(ctx.boxes.box(first_ + 3), behind_);
+    QWidget::setTabOrder(behind_, test_);
+    QWidget::setTabOrder(test_, apply_);
+    QWidget::setTabOrder(apply_, clear_);
+
+    connect(behind_, &QCheckBox::toggled, this, &TestWeightPage::behindClicked);
+    connect(test_, &QPushButton::clicked, this, &TestWeightPage::run);
+    connect(apply_, &QPushButton::clicked, this, &TestWeightPage::apply);
+    connect(clear_, &QPushButton::clicked, this, &TestWeightPage::clear);
+}
+
+// Box B is negative exactly when the weight sits behind the rear axle.
+void TestWeightPage::behindClicked(bool checked) {
+    const int b = first_ + 1;
+    const double v = std::fabs(ctx_.inputs.value(b));
+    ctx_.inputs.setValue(b, checked ? -v : v);
+}
+
+void TestWeightPage::run() {
+    const WeightRun r = kind_ == Add ? add_weight(ctx_.inputs, ctx_.car)
+                                     : subtract_weight(ctx_.inputs, ctx_.car);
+    showRunMessages(ctx_, r);
+    if (r.ran) fillLabels();
+}
+
+void TestWeightPage::fillLabels() {
+    const WeightLabels l = weightLabels(ctx_.inputs);
+    const std::string corner[] = {l.lf, l.rf, l.lr, l.rr};
+    const std::string percent[] = {l.front, l.rear, l.left, l.right};
+    for (int i = 0; i < 4; ++i) {
+        corners_[i]->setText(QString::fromStdString(corner[i]));
+        percents_[i]->setText(QString::fromStdString(percent[i]));
+    }
+}
+
+// The weight becomes part of the car for good, then the road goes on.
+void TestWeightPage::apply() {
+    run();
+    for (int k = 0; k < 4; ++k) ctx_.inputs.setText(first_ + k, "0");
+    if (kind_ == Add) {
+        ctx_.car.addweightdata = {0, 0, 0, 0};
+        ctx_.selectTab(9);
+    } else {
+        ctx_.car.subweightdata = {0, 0, 0, 0};
+        ctx_.selectTab(10);
+    }
+}
+
+void TestWeightPage::clear() {
+    ctx_.inputs.setText(first_ + 3, "0");
+    run();
+    for (int k = 0; k < 3; ++k) ctx_.inputs.setText(first_ + k, "0");
+}
+
+}  // namespace veltrace

@@ -1,0 +1,100 @@
+#include "dialogs/resultdialog.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace veltrace {
+
+ResultDialog::ResultDialog(const QString& caption)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(18, 14, 18, 14);
+    outer->setSpacing(10);
+    body_ = new QVBoxLayout;
+    body_->setSpacing(8);
+    outer->addLayout(body_);
+    outer->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    okay_ = new QPushButton("Okay", this);
+    okay_->setObjectName("Command1");
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("Command2");
+    okay_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(okay_);
+    buttons->addSpacing(24);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+    okay_->installEventFilter(this);
+    connect(okay_, &QPushButton::clicked, this, [this] { okayClicked(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { finishCancel(); });
+}
+
+void ResultDialog::present() {
+    show();
+    raise();
+    activateWindow();
+    const int before = focusFills_;
+    okay_->setFocus(Qt::OtherFocusReason);
+    if (focusFills_ == before && !finished_) runOkayFocused();
+}
+
+bool ResultDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == okay_ && event->type() == QEvent::FocusIn) {
+        // The dialog becoming active again (after a message box) is not the
+        // focus arriving at Okay.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            isVisible() && !finished_) {
+            ++focusFills_;
+            runOkayFocused();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ResultDialog::runOkayFocused() {
+    if (filling_) return;
+    filling_ = true;
+    okayFocused();
+    filling_ = false;
+}
+
+void ResultDialog::okayClicked() {
+    if (finished_) return;
+    finished_ = true;
+    setEnabled(false);
+    hide();
+    close();
+    emit okayed();
+}
+
+void ResultDialog::finishCancel() {
+    if (finished_) return;
+    finished_ = true;
+    setEnabled(false);
+    hide();
+    close();
+    emit cancelled();
+}
+
+void ResultDialog::reject() { finishCancel(); }
+
+void ResultDialog::closeEvent(QCloseEvent* event) {
+    // However the dialog goes, the window it disabled must come back.
+    if (!finished_) {
+        finished_ = true;
+        hide();
+        emit cancelled();
+    }
+    event->accept();
+}
+
+}  // namespace veltrace
