@@ -18,7 +18,8 @@ public:
     crossweight() = default;
     // The calculation: in C++ a member named like its class is the
     // constructor, so the method runs when the object is made from `info`.
-    // Returns false through `failed` when the wheelbase divides by zero.
+    // `failed` is set when the wheelbase (or a track that sums to 0) divides
+    // by zero or a preload overflows; the preloads then stay 0.
     explicit crossweight(const CrossInfo& info);
     bool failed = false;
 

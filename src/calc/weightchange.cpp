@@ -234,7 +234,7 @@ void storecornerweights(InputTexts& in, CarData& car,
     const double run = l * l - e * e;
     if (!(run > 0)) return;
     const double jacked = e * w * (h - r) / (std::sqrt(run) * l) + f;
-    if (l == 0 || !std::isfinite(jacked)) return;
+    if (!std::isfinite(jacked)) return;
     in.setValue(9, jacked);
 }
 
