@@ -50,7 +50,7 @@ Corner cornerFor(ArmStyle style) {
     // Long upper arm carrying the spring into a tower; the lower arm is a
     // single link held by a strut rod running forward.
     return {{{14, 21, 37}, {14, 21.5, 25}, {26, 20, 30.5}},
-            {{12, 8, 31}, {15, 9, 7}, {28, 7, 30}},
+            {{12, 8, 34}, {15, 9, 7}, {28, 7, 30}},
             {20, 21.2, 31},
             {20, 31, 31},
             true,
@@ -94,10 +94,13 @@ public:
 
     void paint() {
         title();
-        if (pic_.axis == ArmAxis::Y)
+        if (pic_.axis == ArmAxis::Y) {
+            fitSide();
             sideView();
-        else
+        } else {
+            fitTop();
             topView();
+        }
     }
 
 private:
@@ -106,19 +109,56 @@ private:
     const ArmPoints& measured() const { return upper() ? corner_.upper : corner_.lower; }
     const ArmPoints& other() const { return upper() ? corner_.lower : corner_.upper; }
 
+    // Everything a view has to show, so that the scale can fit it.
+    std::vector<P3> extent() const {
+        const Corner& k = corner_;
+        std::vector<P3> all = {k.upper.rear, k.upper.front, k.upper.ball, k.lower.rear, k.lower.front,
+                               k.lower.ball, k.springLow, k.springHigh};
+        all.push_back({0, 0, kWheelZ - kTireRadius});
+        all.push_back({kTireOuter + 1, kWheelY + kTireRadius, kWheelZ + kTireRadius});
+        if (pic_.axis == ArmAxis::Z)
+            all.push_back({0, 0, 0});  // the reference line
+        return all;
+    }
+
     // From above, front at the top; the car's left is the picture's left.
-    static constexpr qreal kTopScale = 4.5;
+    // The centerline sits at one edge, the tire at the other.
+    void fitTop() {
+        qreal zMin = 1e9, zMax = -1e9, xMax = 0;
+        for (const P3& v : extent()) {
+            zMin = std::min(zMin, v.z);
+            zMax = std::max(zMax, v.z);
+            xMax = std::max(xMax, v.x);
+        }
+        const QRectF box(28, 54, 324, 214);
+        scale_ = std::min(box.width() / xMax, box.height() / (zMax - zMin));
+        originX_ = left() ? 400 - box.left() : box.left();
+        originY_ = box.top() + (box.height() - (zMax - zMin) * scale_) / 2 - zMin * scale_;
+    }
     QPointF top(const P3& v) const {
-        qreal cx = left() ? 300 : 100;
-        qreal u = v.x * kTopScale;
-        return QPointF(left() ? cx - u : cx + u, 62 + v.z * kTopScale);
+        const qreal u = v.x * scale_;
+        return QPointF(left() ? originX_ - u : originX_ + u, originY_ + v.z * scale_);
     }
     // From the corner's own side: the front points away from the centre of
     // the car, to the left for the left corner and to the right for the right.
-    static constexpr qreal kSideScale = 6;
+    static constexpr qreal kFloorY = 282;
+    void fitSide() {
+        qreal zMin = 1e9, zMax = -1e9, yMax = 0;
+        for (const P3& v : extent()) {
+            zMin = std::min(zMin, v.z);
+            zMax = std::max(zMax, v.z);
+            yMax = std::max(yMax, v.y);
+        }
+        const QRectF box(40, 62, 320, kFloorY - 62);
+        scale_ = std::min(box.width() / (zMax - zMin), box.height() / yMax);
+        const qreal first = box.left() + (box.width() - (zMax - zMin) * scale_) / 2;
+        // Front is at the left for the left corner.
+        originX_ = left() ? first - zMin * scale_ : 400 - first + zMin * scale_;
+        originY_ = kFloorY;
+    }
     QPointF side(const P3& v) const {
-        qreal h = left() ? 48 + v.z * kSideScale : 352 - v.z * kSideScale;
-        return QPointF(h, 282 - v.y * kSideScale);
+        const qreal along = v.z * scale_;
+        return QPointF(left() ? originX_ + along : originX_ - along, originY_ - v.y * scale_);
     }
     QPointF at(const P3& v) const { return pic_.axis == ArmAxis::Y ? side(v) : top(v); }
 
@@ -187,18 +227,21 @@ private:
 
     void topView() {
         const Corner& k = corner_;
-        QPointF cl0 = top({0, 0, -6}), cl1 = top({0, 0, 50});
-        if (pic_.axis == ArmAxis::Z)
-            cl0 = top({0, 0, 2});
+        const bool zoomed = pic_.axis == ArmAxis::X;
+        QPointF cl0(top({0, 0, 0}).x(), zoomed ? 50 : top({0, 0, 0}).y() + 6);
+        QPointF cl1(cl0.x(), 280);
         centerline(p_, cl0, cl1);
-        text(p_, cl1 + QPointF(left() ? -30 : 30, -6), QStringLiteral("centerline"), 9);
-        frontArrow(p_, QPointF(left() ? 380 : 20, 48), QPointF(left() ? 380 : 20, 72));
+        text(p_, cl1 + QPointF(left() ? -6 : 6, 10), QStringLiteral("centerline"), 9);
+        const qreal arrowX = left() ? 22 : 378;
+        frontArrow(p_, QPointF(arrowX, 246), QPointF(arrowX, 272));
 
         // Frame rail, tire, spring seat.
         p_.save();
-        p_.setPen(pen(kBody));
-        p_.setBrush(Qt::white);
-        p_.drawPolygon(QPolygonF({top({8, 0, 1}), top({11, 0, 1}), top({11, 0, 52}), top({8, 0, 52})}));
+        p_.setPen(phantomPen());
+        p_.setBrush(Qt::NoBrush);
+        const qreal railFront = (cl0.y() - originY_) / scale_, railBack = (cl1.y() - 4 - originY_) / scale_;
+        p_.drawPolygon(QPolygonF({top({4, 0, railFront}), top({7, 0, railFront}), top({7, 0, railBack}),
+                                  top({4, 0, railBack})}));
         p_.setPen(phantomPen());
         p_.setBrush(Qt::NoBrush);
         p_.drawRoundedRect(QRectF(top({kTireInner, 0, kWheelZ - kTireRadius}),
@@ -206,7 +249,7 @@ private:
                                .normalized(),
                            6, 6);
         p_.restore();
-        text(p_, top({kTireOuter + 5, 0, kWheelZ + kTireRadius + 3}), QStringLiteral("tire"), 9);
+        text(p_, top({kTireOuter, 0, kWheelZ}) + QPointF(left() ? -14 : 14, 0), QStringLiteral("tire"), 9);
 
         drawArm(other(), upper(), false);
         springTop();
@@ -228,11 +271,12 @@ private:
         p_.save();
         p_.setPen(pen(kThin));
         p_.setBrush(Qt::NoBrush);
-        p_.drawEllipse(c, 4.5 * kTopScale * 0.9, 4.5 * kTopScale * 0.9);
-        p_.drawEllipse(c, 4.5 * kTopScale * 0.6, 4.5 * kTopScale * 0.6);
+        const qreal s = scale_;
+        p_.drawEllipse(c, 2.4 * s, 2.4 * s);
+        p_.drawEllipse(c, 1.6 * s, 1.6 * s);
         if (corner_.tower) {
             p_.setPen(phantomPen());
-            p_.drawRect(QRectF(c - QPointF(28, 28), c + QPointF(28, 28)));
+            p_.drawRect(QRectF(c - QPointF(3.6 * s, 3.6 * s), c + QPointF(3.6 * s, 3.6 * s)));
         }
         p_.restore();
     }
@@ -278,33 +322,25 @@ private:
         const Corner& k = corner_;
         const qreal floorY = side({0, 0, 0}).y();
         ground(p_, floorY, 12, 388);
-        QPointF ahead = side({0, 0, 2}), behind = side({0, 0, 12});
-        frontArrow(p_, QPointF(ahead.x(), 60), QPointF(behind.x(), 60));
+        const qreal tipX = left() ? 24 : 376;
+        frontArrow(p_, QPointF(tipX, 58), QPointF(left() ? tipX + 30 : tipX - 30, 58));
 
         p_.save();
         p_.setPen(phantomPen());
         p_.setBrush(Qt::NoBrush);
-        p_.drawEllipse(side({0, kWheelY, kWheelZ}), kTireRadius * kSideScale, kTireRadius * kSideScale);
-        p_.setPen(pen(kBody));
-        p_.setBrush(Qt::white);
-        QRectF rail = QRectF(side({0, 14, 2}), side({0, 10, 54})).normalized();
-        p_.drawRect(rail);
-        // Brackets from the rail up to the upper pivots.
-        p_.setPen(pen(kThin));
-        for (const P3& pivot : {k.upper.rear, k.upper.front})
-            p_.drawLine(side(pivot), side({pivot.x, 14, pivot.z}));
+        p_.drawEllipse(side({0, kWheelY, kWheelZ}), kTireRadius * scale_, kTireRadius * scale_);
         p_.restore();
-        text(p_, side({0, 12, 46}), QStringLiteral("frame"), 9);
 
         drawArm(other(), upper(), false);
-        coilSpring(p_, side(k.springLow), side(k.springHigh), 4.6 * kSideScale, 5);
+        coilSpring(p_, side(k.springLow), side(k.springHigh), 4.6 * scale_, 5);
         if (k.tower) {
             p_.save();
             p_.setPen(pen(kBody));
             QPointF t = side(k.springHigh);
-            p_.drawLine(t + QPointF(-26, 0), t + QPointF(26, 0));
-            p_.drawLine(t + QPointF(-26, 0), t + QPointF(-34, 40));
-            p_.drawLine(t + QPointF(26, 0), t + QPointF(34, 40));
+            const qreal w = 3.6 * scale_;
+            p_.drawLine(t + QPointF(-w, 0), t + QPointF(w, 0));
+            p_.drawLine(t + QPointF(-w, 0), t + QPointF(-w - 8, 5 * scale_));
+            p_.drawLine(t + QPointF(w, 0), t + QPointF(w + 8, 5 * scale_));
             p_.restore();
             text(p_, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"), 9);
         }
@@ -321,7 +357,7 @@ private:
             if (qAbs(cols[i] - pts[i].x()) > 0.5)
                 extension(p_, pts[i], QPointF(cols[i] + (cols[i] > pts[i].x() ? 4 : -4), pts[i].y()));
             dimension(p_, QPointF(cols[i], floorY), QPointF(cols[i], pts[i].y()),
-                      QString::fromLatin1(letters[i]), 0.5);
+                      QString::fromLatin1(letters[i]), 0.28);
         }
         marks();
     }
@@ -329,6 +365,9 @@ private:
     QPainter& p_;
     ArmPicture pic_;
     Corner corner_;
+    qreal scale_ = 1;  // pixels per inch
+    qreal originX_ = 0;
+    qreal originY_ = 0;
 };
 
 }  // namespace

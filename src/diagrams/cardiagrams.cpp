@@ -93,12 +93,12 @@ void testWeight(QPainter& p, bool added) {
     panelTitle(p, QPointF(8, 16), QStringLiteral("Side view"));
     frontArrow(p, QPointF(20, 40), QPointF(50, 40));
 
-    const qreal weightX = 240;
-    const qreal weightHeight = 62;
+    const qreal weightX = 258;
+    const qreal weightHeight = 56;
     QPointF sideWeight(weightX, side.groundY - weightHeight);
     weightBlock(p, sideWeight, 20, added);
-    extension(p, sideWeight + QPointF(10, 0), QPointF(weightX + 34, sideWeight.y()));
-    dimension(p, QPointF(weightX + 30, side.groundY), QPointF(weightX + 30, sideWeight.y()),
+    extension(p, sideWeight - QPointF(10, 0), QPointF(weightX - 34, sideWeight.y()));
+    dimension(p, QPointF(weightX - 30, side.groundY), QPointF(weightX - 30, sideWeight.y()),
               QStringLiteral("C"));
 
     TopCar car;
@@ -116,19 +116,19 @@ void testWeight(QPainter& p, bool added) {
     text(p, QPointF(385, axisY - 8), QStringLiteral("centerline"), 9);
 
     QPointF rr = planPoint(car.rearHalfTrack, car.rearAxleY, axisY);
-    QPointF weight = planPoint(-22, weightX, axisY);
+    QPointF weight = planPoint(-16, weightX, axisY);
     // Axle line and the line through the right rear tire centre.
     centerline(p, QPointF(car.rearAxleY, axisY - 96), QPointF(car.rearAxleY, axisY + 96));
     pointMark(p, rr);
     text(p, rr + QPointF(30, -16), QStringLiteral("RR"), kTextPx, true);
-    extension(p, rr, QPointF(weight.x() - 36, rr.y()));
+    const qreal colA = weight.x() + 28;
+    extension(p, rr, QPointF(colA - 4, rr.y()));
     weightBlock(p, weight, 20, added);
-    dimension(p, QPointF(weight.x() - 30, rr.y()), QPointF(weight.x() - 30, weight.y()),
-              QStringLiteral("A"));
-    extension(p, weight + QPointF(-10, 0), QPointF(weight.x() - 34, weight.y()));
-    extension(p, weight + QPointF(0, 10), QPointF(weight.x(), weight.y() + 42));
-    dimension(p, QPointF(weight.x(), weight.y() + 38), QPointF(car.rearAxleY, weight.y() + 38),
-              QStringLiteral("B"));
+    extension(p, weight + QPointF(10, 0), QPointF(colA + 4, weight.y()));
+    dimension(p, QPointF(colA, rr.y()), QPointF(colA, weight.y()), QStringLiteral("A"));
+    const qreal rowB = weight.y() + 28;
+    extension(p, weight + QPointF(0, 10), QPointF(weight.x(), rowB + 4));
+    dimension(p, QPointF(weight.x(), rowB), QPointF(car.rearAxleY, rowB), QStringLiteral("B"));
     text(p, QPointF(car.rearAxleY, axisY + 104), QStringLiteral("rear axle"), 9);
 }
 
@@ -234,12 +234,9 @@ void centerOfGravity(QPainter& p) {
     tag(p, QPointF(car.rearAxleX - 36, car.groundY + scaleH + 14), QStringLiteral("A"));
     text(p, QPointF(car.rearAxleX + 36, car.groundY + scaleH + 14), QStringLiteral("all four scales"), 9);
     const qreal axleY = car.groundY - car.wheelRadius;
-    QPointF hub(car.frontAxleX, axleY);
-    extension(p, hub, QPointF(car.frontAxleX - car.wheelRadius - 18, axleY));
-    dimension(p, QPointF(car.frontAxleX - car.wheelRadius - 14, axleY),
-              QPointF(car.frontAxleX - car.wheelRadius - 14, car.groundY), QStringLiteral("B"));
-    extension(p, QPointF(car.frontAxleX - 30, car.groundY),
-              QPointF(car.frontAxleX - car.wheelRadius - 18, car.groundY));
+    // Rolling radius: hub centre down to where the tire meets the scale.
+    dimension(p, QPointF(car.frontAxleX, axleY + 3), QPointF(car.frontAxleX, car.groundY),
+              QStringLiteral("B"), 0.55);
 
     // Raised: rear tires lifted H on blocks, front still on its scales.
     const qreal top = 200;
@@ -286,8 +283,8 @@ void fuel(QPainter& p) {
     frontArrow(p, QPointF(20, 40), QPointF(50, 40));
 
     const qreal cellX = 330;
-    const qreal cellY = side.groundY - 58;
-    QRectF cell(cellX - 24, cellY - 15, 48, 30);
+    const qreal cellY = side.groundY - 42;
+    QRectF cell(cellX - 22, cellY - 11, 44, 22);
     auto drawCell = [&](const QRectF& r) {
         p.save();
         p.setPen(pen(kHeavy));
@@ -297,13 +294,13 @@ void fuel(QPainter& p) {
         pointMark(p, r.center(), 3);
     };
     drawCell(cell);
-    text(p, QPointF(cellX, cell.top() - 10), QStringLiteral("fuel cell"), 9);
     const qreal axleY = side.groundY - side.wheelRadius;
-    centerline(p, QPointF(side.rearAxleX, axleY), QPointF(side.rearAxleX, cellY - 30));
-    dimension(p, QPointF(side.rearAxleX, cellY - 24), QPointF(cellX, cellY - 24), QStringLiteral("A"));
-    extension(p, QPointF(cellX, cell.top()), QPointF(cellX, cellY - 28));
-    extension(p, QPointF(cell.right(), cellY), QPointF(cellX + 48, cellY));
-    dimension(p, QPointF(cellX + 44, side.groundY), QPointF(cellX + 44, cellY), QStringLiteral("B"));
+    const qreal rowA = 82;
+    centerline(p, QPointF(side.rearAxleX, axleY), QPointF(side.rearAxleX, rowA - 6));
+    extension(p, QPointF(cellX, cell.top()), QPointF(cellX, rowA - 4));
+    dimension(p, QPointF(side.rearAxleX, rowA), QPointF(cellX, rowA), QStringLiteral("A"));
+    extension(p, QPointF(cell.right(), cellY), QPointF(cellX + 52, cellY));
+    dimension(p, QPointF(cellX + 48, side.groundY), QPointF(cellX + 48, cellY), QStringLiteral("B"));
 
     TopCar car;
     car.centerX = 0;
@@ -327,11 +324,12 @@ void fuel(QPainter& p) {
                       2 * half));
     p.restore();
     centerline(p, QPointF(10, axisY), QPointF(410, axisY));
-    text(p, QPointF(40, axisY - 8), QStringLiteral("centerline"), 9);
+    text(p, QPointF(40, axisY - 10), QStringLiteral("centerline"), 9);
     text(p, QPointF(40, axisY + 72), QStringLiteral("left side"), 9);
-    QPointF plan = planPoint(-26, cellX, axisY);
-    drawCell(QRectF(plan.x() - 24, plan.y() - 16, 48, 32));
-    extension(p, QPointF(plan.x() + 24, plan.y()), QPointF(plan.x() + 52, plan.y()));
+    QPointF plan = planPoint(-30, cellX, axisY);
+    drawCell(QRectF(plan.x() - 22, plan.y() - 14, 44, 28));
+    text(p, plan + QPointF(0, 26), QStringLiteral("fuel cell"), 9);
+    extension(p, QPointF(plan.x() + 22, plan.y()), QPointF(plan.x() + 52, plan.y()));
     dimension(p, QPointF(plan.x() + 48, axisY), QPointF(plan.x() + 48, plan.y()), QStringLiteral("C"));
 }
 
@@ -344,14 +342,14 @@ void rearRollCenter(QPainter& p) {
     const qreal cx = 210;
     const qreal half = 150;
     ground(p, groundY, 20, 400);
-    text(p, QPointF(70, 14), QStringLiteral("seen from behind"), 10, true);
+    text(p, QPointF(70, 12), QStringLiteral("seen from behind"), 10, true);
     // Body outline, ghosted.
     p.save();
     p.setPen(phantomPen());
-    p.drawRoundedRect(QRectF(cx - 185, 40, 370, 150), 30, 30);
+    p.drawRoundedRect(QRectF(cx - 185, 48, 370, 142), 30, 30);
     p.restore();
-    text(p, QPointF(cx - half, 28), QStringLiteral("LEFT"), 10, true);
-    text(p, QPointF(cx + half, 28), QStringLiteral("RIGHT"), 10, true);
+    text(p, QPointF(cx - half, 36), QStringLiteral("LEFT"), 10, true);
+    text(p, QPointF(cx + half, 36), QStringLiteral("RIGHT"), 10, true);
     tireEnd(p, cx - half, groundY, 46, 120);
     tireEnd(p, cx + half, groundY, 46, 120);
 
@@ -363,14 +361,14 @@ void rearRollCenter(QPainter& p) {
     p.drawRect(QRectF(cx - half + 23, axleY - 6, 2 * half - 46, 12));
     p.drawEllipse(QPointF(cx, axleY), 26, 24);
     // Frame rails end-on and the crossmember between them.
-    p.drawRect(QRectF(cx - 90, 118, 36, 24));
-    p.drawRect(QRectF(cx + 54, 118, 36, 24));
-    p.drawRect(QRectF(cx - 54, 124, 108, 10));
+    p.drawRect(QRectF(cx - 76, 118, 34, 24));
+    p.drawRect(QRectF(cx + 42, 118, 34, 24));
+    p.drawRect(QRectF(cx - 42, 124, 84, 10));
     p.restore();
 
     // Panhard bar: axle bracket on the left, frame bracket on the right.
     QPointF axleEnd(cx - 88, axleY - 16);
-    QPointF frameEnd(cx + 96, 146);
+    QPointF frameEnd(cx + 80, 146);
     p.save();
     p.setPen(pen(kBody));
     p.setBrush(Qt::white);
@@ -389,14 +387,14 @@ void rearRollCenter(QPainter& p) {
     pointMark(p, axleEnd);
     pointMark(p, frameEnd);
     text(p, (axleEnd + frameEnd) / 2 + QPointF(6, -14), QStringLiteral("Panhard bar"), 10, true);
-    text(p, QPointF(axleEnd.x() + 8, axleY + 22), QStringLiteral("axle mount"), 9);
+    text(p, QPointF(axleEnd.x() - 2, axleEnd.y() - 22), QStringLiteral("axle mount"), 9);
     text(p, QPointF(frameEnd.x() + 6, 108), QStringLiteral("frame mount"), 9);
 
-    extension(p, axleEnd, QPointF(axleEnd.x() - 30, axleEnd.y()));
-    dimension(p, QPointF(axleEnd.x() - 26, groundY), QPointF(axleEnd.x() - 26, axleEnd.y()),
+    extension(p, axleEnd, QPointF(axleEnd.x() - 24, axleEnd.y()));
+    dimension(p, QPointF(axleEnd.x() - 20, groundY), QPointF(axleEnd.x() - 20, axleEnd.y()),
               QStringLiteral("A"), 0.4);
-    extension(p, frameEnd, QPointF(frameEnd.x() + 40, frameEnd.y()));
-    dimension(p, QPointF(frameEnd.x() + 36, groundY), QPointF(frameEnd.x() + 36, frameEnd.y()),
+    extension(p, frameEnd, QPointF(frameEnd.x() + 26, frameEnd.y()));
+    dimension(p, QPointF(frameEnd.x() + 22, groundY), QPointF(frameEnd.x() + 22, frameEnd.y()),
               QStringLiteral("B"), 0.4);
 }
 

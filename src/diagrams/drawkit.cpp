@@ -151,7 +151,7 @@ void coilSpring(QPainter& p, QPointF a, QPointF b, qreal width, int turns) {
         return;
     p.save();
     p.translate(a);
-    p.rotate(-axis.angle() + 90);  // the spring now runs down the +y axis
+    p.rotate(-90 - axis.angle());  // local +y now runs from a to b
     p.setPen(pen(kBody));
     qreal end = qMin<qreal>(length * 0.08, 6);
     // Seats at both ends.
@@ -302,10 +302,11 @@ void carSide(QPainter& p, const SideCar& car) {
     const qreal fx = car.frontAxleX;
     const qreal rx = car.rearAxleX;
     const qreal axleY = car.groundY - r;
-    const qreal sill = car.groundY - r * 0.45;
+    const qreal sill = axleY + r * 0.25;
     const qreal belt = axleY - r * 0.7;
     const qreal roof = belt - r * 1.2;
     const qreal span = rx - fx;
+    const qreal arch = r * 1.18;
 
     QPainterPath body;
     body.moveTo(fx - r * 1.45, sill - 4);
@@ -317,12 +318,16 @@ void carSide(QPainter& p, const SideCar& car) {
     body.lineTo(fx + span * 0.86, belt - 4);
     const qreal tail = rx + r * car.rearOverhang;
     body.lineTo(tail - r * 0.05, belt - 6);
-    body.lineTo(tail, sill - 4);
+    body.lineTo(tail, sill);
     // Rear wheel arch, sill, front wheel arch.
-    body.lineTo(rx + r * 1.2, sill - 4);
-    body.arcTo(QRectF(rx - r * 1.2, axleY - r * 1.2, r * 2.4, r * 2.4), 0, 180);
-    body.lineTo(fx + r * 1.2, sill - 4);
-    body.arcTo(QRectF(fx - r * 1.2, axleY - r * 1.2, r * 2.4, r * 2.4), 0, 180);
+    body.lineTo(rx + arch, sill);
+    body.lineTo(rx + arch, axleY);
+    body.arcTo(QRectF(rx - arch, axleY - arch, 2 * arch, 2 * arch), 0, 180);
+    body.lineTo(rx - arch, sill);
+    body.lineTo(fx + arch, sill);
+    body.lineTo(fx + arch, axleY);
+    body.arcTo(QRectF(fx - arch, axleY - arch, 2 * arch, 2 * arch), 0, 180);
+    body.lineTo(fx - arch, sill - 4);
     body.closeSubpath();
 
     p.save();

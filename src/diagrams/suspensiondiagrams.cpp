@@ -39,14 +39,15 @@ void tubeSection(QPainter& p, QPointF c, qreal outer, qreal inner) {
 
 void diameters(QPainter& p, QPointF c, qreal outer, qreal inner) {
     tubeSection(p, c, outer, inner);
-    centerline(p, c - QPointF(outer + 10, 0), c + QPointF(outer + 10, 0));
+    centerline(p, c - QPointF(0, outer + 8), c + QPointF(0, outer + 8));
     const qreal rowA = c.y() + outer + 18;
     extension(p, c + QPointF(-outer, 0), QPointF(c.x() - outer, rowA + 4));
     extension(p, c + QPointF(outer, 0), QPointF(c.x() + outer, rowA + 4));
     dimension(p, QPointF(c.x() - outer, rowA), QPointF(c.x() + outer, rowA), QStringLiteral("A"));
-    const qreal rowB = c.y() - inner * 0.45;
-    dimension(p, QPointF(c.x() - inner * 0.89, rowB), QPointF(c.x() + inner * 0.89, rowB),
-              QStringLiteral("B"));
+    // The hole is too small for its letter: lead it out to the right.
+    dimension(p, QPointF(c.x() - inner, c.y()), QPointF(c.x() + inner, c.y()), QString());
+    extension(p, QPointF(c.x() + inner, c.y()), QPointF(c.x() + outer + 14, c.y()));
+    tag(p, QPointF(c.x() + outer + 22, c.y()), QStringLiteral("B"));
 }
 
 // The straight, splined bar seen from above, running across the car.
@@ -81,73 +82,72 @@ void motionRatioFront(QPainter& p, bool left) {
     auto X = [&](qreal x) { return left ? x : width - x; };
     auto P = [&](qreal x, qreal y) { return QPointF(X(x), y); };
 
-    const qreal armY = 170;
-    const QPointF pivot = P(120, armY);
-    const QPointF spring = P(200, armY);
-    const QPointF swayLink = P(258, armY);
-    const QPointF ball = P(322, armY);
-    const QPointF upperPivot = P(165, 86);
-    const QPointF upperBall = P(314, 82);
+    const qreal armY = 176;
+    const qreal barY = 146;
+    const QPointF pivot = P(124, armY);
+    const QPointF spring = P(204, armY);
+    const QPointF swayLink = P(260, armY);
+    const QPointF ball = P(326, armY);
+    const QPointF upperPivot = P(150, 75);
+    const QPointF upperBall = P(316, 80);
 
-    text(p, P(left ? 100 : 110, 14), left ? QStringLiteral("left front, seen from the front")
+    text(p, P(left ? 112 : 126, 14), left ? QStringLiteral("left front, seen from the front")
                                          : QStringLiteral("right front, seen from the front"),
          10, true);
-    centerline(p, P(40, 24), P(40, 280));
+    centerline(p, P(40, 28), P(40, 276));
     text(p, P(40, 290), QStringLiteral("centerline"), 9);
 
     p.save();
-    // Frame rail end-on, with the pivot bracket and the spring pocket.
     p.setPen(pen(kBody));
     p.setBrush(Qt::white);
-    QRectF rail(qMin(X(72), X(116)), 120, 44, 36);
-    p.drawRect(rail);
-    p.drawLine(P(116, 156), pivot + QPointF(0, -6));
-    p.drawPolyline(QPolygonF({P(116, 124), P(176, 50), P(224, 50), P(224, 60), P(176, 60)}));
-    // Phantom tire and the upright with its spindle.
+    // Frame rail end-on, the lower pivot bracket, the strut up to the
+    // spring pocket that also carries the upper pivot.
+    p.drawRect(QRectF(qMin(X(70), X(112)), 92, 42, 36));
+    p.drawPolygon(QPolygonF({P(100, 128), P(112, 128), P(132, armY), P(116, armY)}));
+    p.drawLine(P(112, 98), P(184, 58));
+    p.drawPolyline(QPolygonF({P(184, 62), P(184, 50), P(224, 50), P(224, 62)}));
+    // Phantom tire, then the upright with its spindle.
     p.setPen(phantomPen());
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(qMin(X(340), X(394)), 36, 54, 196), 12, 12);
+    p.drawRoundedRect(QRectF(qMin(X(346), X(400)), 40, 54, 196), 12, 12);
     p.restore();
+    coilSpring(p, spring + QPointF(0, -5), P(204, 50), 30, 6);
     link(p, upperPivot, upperBall, 5);
     p.save();
     p.setPen(pen(kHeavy));
     p.drawLine(ball, upperBall);
-    p.drawLine(P(320, 128), P(352, 128));
+    p.drawLine(P(322, 128), P(356, 128));
     p.restore();
 
-    // The lower arm, the spring on it and the sway bar with its end link.
-    coilSpring(p, spring + QPointF(0, -5), P(200, 60), 30, 6);
+    // The sway bar across the car and its end link.
     p.save();
-    QPen bar = pen(5);
-    p.setPen(bar);
-    p.drawLine(P(40, 126), P(254, 126));
+    p.setPen(pen(5));
+    p.drawLine(P(40, barY), P(260, barY));
+    p.setPen(pen(kHeavy));
+    p.drawLine(swayLink, P(260, barY));
     p.restore();
     link(p, pivot, ball, 8);
-    p.save();
-    p.setPen(pen(kHeavy));
-    p.drawLine(swayLink, P(258, 126));
-    p.restore();
     for (QPointF at : {pivot, ball, upperPivot, upperBall})
         pointMark(p, at, 4.5);
     pointMark(p, spring, 3);
     pointMark(p, swayLink, 3);
 
-    text(p, pivot + QPointF(0, -22), QStringLiteral("pivot"), 9);
-    text(p, P(200, 38), QStringLiteral("spring"), 9);
-    text(p, P(100, 114), QStringLiteral("sway bar"), 9);
-    text(p, P(350, armY - 18), QStringLiteral("ball joint"), 9);
+    text(p, pivot + QPointF(left ? -36 : 36, 4), QStringLiteral("pivot"), 9);
+    text(p, P(204, 38), QStringLiteral("spring"), 9);
+    text(p, P(64, barY + 16), QStringLiteral("sway bar"), 9);
+    text(p, P(373, armY), QStringLiteral("ball joint"), 9);
 
     // A, B, C run from the pivot along the arm; D from the centerline.
-    const qreal rows[] = {198, 218, 238};
+    const qreal rows[] = {200, 220, 240};
     const QPointF ends[] = {spring, swayLink, ball};
     const char* letters[] = {"A", "B", "C"};
-    extension(p, pivot + QPointF(0, 6), QPointF(pivot.x(), 262));
+    extension(p, pivot + QPointF(0, 6), QPointF(pivot.x(), 266));
     for (int i = 0; i < 3; ++i) {
         extension(p, ends[i] + QPointF(0, 6), QPointF(ends[i].x(), rows[i] + 4));
         dimension(p, QPointF(pivot.x(), rows[i]), QPointF(ends[i].x(), rows[i]),
                   QString::fromLatin1(letters[i]));
     }
-    dimension(p, P(40, 258), QPointF(pivot.x(), 258), QStringLiteral("D"));
+    dimension(p, P(40, 262), QPointF(pivot.x(), 262), QStringLiteral("D"));
 }
 
 void motionRatioRear(QPainter& p) {
@@ -247,8 +247,8 @@ void swayBarStock(QPainter& p) {
     extension(p, QPointF(left - 38, armEnd), QPointF(colD - 4, armEnd));
     dimension(p, QPointF(colD, y), QPointF(colD, armEnd), QStringLiteral("D"));
 
-    diameters(p, QPointF(210, 205), 34, 18);
-    text(p, QPointF(210, 300), QStringLiteral("section through the bar"), 9);
+    diameters(p, QPointF(210, 200), 36, 20);
+    text(p, QPointF(210, 288), QStringLiteral("section through the bar"), 9);
 }
 
 void swayBarDiameters(QPainter& p) {
@@ -258,11 +258,11 @@ void swayBarDiameters(QPainter& p) {
     // Cut mark at the middle of the bar.
     p.save();
     p.setPen(pen(kThin));
-    p.drawLine(QPointF(210, y - 14), QPointF(210, y + 14));
+    p.drawLine(QPointF(190, y - 14), QPointF(190, y + 14));
     p.restore();
-    arrowHead(p, QPointF(210, y + 30), QPointF(210, y + 14), 7);
-    diameters(p, QPointF(210, 130), 56, 32);
-    text(p, QPointF(320, 130), QStringLiteral("section through the bar"), 9);
+    arrowHead(p, QPointF(190, y + 30), QPointF(190, y + 14), 7);
+    diameters(p, QPointF(190, 136), 54, 30);
+    text(p, QPointF(340, 180), QStringLiteral("section through the bar"), 9);
 }
 
 void swayBarLength(QPainter& p) {
@@ -270,7 +270,7 @@ void swayBarLength(QPainter& p) {
     const qreal left = 50;
     const qreal right = 370;
     text(p, QPointF(80, 14), QStringLiteral("sway bar, from above"), 10, true);
-    frontArrow(p, QPointF(400, 20), QPointF(400, 46));
+    frontArrow(p, QPointF(392, 20), QPointF(392, 46));
     // The arms, ghosted: they are not part of this length.
     p.save();
     p.setPen(phantomPen());

@@ -12,13 +12,15 @@ namespace veltrace::test {
 // A background no diagram paints with: whatever differs from it was painted.
 inline const QColor kBackdrop(200, 170, 120);
 
-inline int countDark(const QImage& image, const QRect& area) {
-    int dark = 0;
+// Pixels of ink: clearly darker than the white ground (thin lines drawn
+// small come out grey, not black).
+inline int countInk(const QImage& image, const QRect& area) {
+    int ink = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ++dark;
-    return dark;
+            if (qGray(image.pixel(x, y)) < 192)
+                ++ink;
+    return ink;
 }
 
 // The smallest rectangle holding every pixel that is not the backdrop.

@@ -54,7 +54,7 @@ void ArmPicturesTest::everyPictureIsDrawnAndDistinct() {
     for (const QString& n : kExpected) {
         QImage image = armDiagram(n);
         QCOMPARE(image.size(), kArmPictureSize);
-        const double ink = double(test::countDark(image, image.rect())) / (400 * 300);
+        const double ink = double(test::countInk(image, image.rect())) / (400 * 300);
         QVERIFY2(ink > 0.02 && ink < 0.4, qPrintable(QStringLiteral("%1: %2").arg(n).arg(ink)));
         for (const QImage& other : seen)
             QVERIFY2(other != image, qPrintable(n));

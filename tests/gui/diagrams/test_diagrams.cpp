@@ -64,10 +64,10 @@ void DiagramsTest::paintsInsideTargetKeepingAspect() {
     if (target.width() > target.height() * wanted + 4)
         QVERIFY(painted.left() > border + 1);
 
-    // Line work, not a blank sheet: a share of the area is dark ink.
-    const int dark = test::countDark(image, painted);
-    const double share = double(dark) / (painted.width() * painted.height());
-    QVERIFY2(share > 0.01, qPrintable(QStringLiteral("only %1 dark").arg(share)));
+    // Line work, not a blank sheet nor a black one.
+    const int ink = test::countInk(image, painted);
+    const double share = double(ink) / (painted.width() * painted.height());
+    QVERIFY2(share > 0.01 && share < 0.5, qPrintable(QStringLiteral("ink share %1").arg(share)));
 }
 
 void DiagramsTest::namesAreDistinct() {
@@ -105,7 +105,7 @@ void DiagramsTest::widgetFollowsAspect() {
 
     widget.resize(630, 360);
     QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(test::countDark(shot, shot.rect()) > 500);
+    QVERIFY(test::countInk(shot, shot.rect()) > 500);
 }
 
 void DiagramsTest::writesPictures() {
