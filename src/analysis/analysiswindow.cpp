@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +68,9 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
     fileLine->addWidget(lblcurrentfile_, 1);
     lay->addLayout(fileLine);
     setCentralWidget(central);
+    // The size comes from the screen (and the printer page), never from the
+    // contents; the type shrinks to fit instead.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     for (int i = 0; i < 4; ++i) {
         boxes_[i] = weightTransfer_->box(i);

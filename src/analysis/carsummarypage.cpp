@@ -30,9 +30,11 @@ QFrame* section(const QString& heading, QWidget* parent, QVBoxLayout*& body) {
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
     body = new QVBoxLayout(frame);
-    body->setContentsMargins(8, 4, 8, 6);
+    body->setContentsMargins(8, 3, 8, 4);
     body->setSpacing(2);
     body->addWidget(caption(heading, frame, true, 1.1), 0, Qt::AlignHCenter);
+    // Stretch above and (added by the page at the end) below the content.
+    body->addStretch(1);
     return frame;
 }
 
@@ -61,7 +63,7 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
     : AnalysisPage("frmcarsummary", "Car Summary", parent), ctx_(ctx) {
     auto* page = new QGridLayout(this);
     page->setHorizontalSpacing(10);
-    page->setVerticalSpacing(8);
+    page->setVerticalSpacing(6);
     QVBoxLayout* body = nullptr;
 
     auto grid = [&](const char* heading, const char* stem, std::array<QLabel*, 4>& out, int row,
@@ -83,6 +85,7 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
         auto* row = new QHBoxLayout;
         gs_ = label("lblcswtF", Qt::AlignRight);
         banking_ = label("lblcswtE", Qt::AlignRight);
+        row->setSpacing(6);
         row->addStretch(1);
         row->addWidget(gs_);
         row->addWidget(caption("G's @", this));
@@ -109,7 +112,6 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
         }
         g->setColumnStretch(1, 1);
         body->addLayout(g);
-        body->addStretch(1);
         page->addWidget(f, 2, 0);
     }
     // Load difference: front over rear, a line between.
@@ -119,11 +121,9 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
         loadRear_ = label("lblcswtH");
         auto* line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
-        body->addStretch(1);
         body->addWidget(loadFront_);
         body->addWidget(line);
         body->addWidget(loadRear_);
-        body->addStretch(1);
         page->addWidget(f, 2, 1);
     }
     // Value and unit rows under a heading.
@@ -149,7 +149,6 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
         g->setColumnStretch(0, 1);
         g->setColumnStretch(3, 1);
         body->addLayout(g);
-        body->addStretch(1);
         return f;
     };
     page->addWidget(unitRows("Roll Center Height", {"Front:", "Rear:"}, {&rcF_, &rcR_},
@@ -175,7 +174,6 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
         }
         g->setColumnStretch(1, 1);
         body->addLayout(g);
-        body->addStretch(1);
         page->addWidget(f, 3, 0, 1, 2);
     }
     page->addWidget(unitRows("Roll Stiffness Distribution", {"Front:", " Rear:"}, {&rsA_, &rsB_},
@@ -188,6 +186,7 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
         auto* row = new QHBoxLayout;
         gallons_ = label("lblcarsummarygallons", Qt::AlignRight);
         keepWidth(gallons_, 6);
+        row->setSpacing(6);
         row->addStretch(1);
         row->addWidget(gallons_);
         row->addWidget(caption("Gallons", this));
@@ -198,6 +197,9 @@ CarSummaryPage::CarSummaryPage(AnalysisContext& ctx, QWidget* parent)
     btnsummaryprint_ = button("btnsummaryprint", "Print", this);
     page->addWidget(btnsummaryprint_, 4, 2, Qt::AlignRight | Qt::AlignBottom);
     for (int c = 0; c < 3; ++c) page->setColumnStretch(c, 1);
+    for (int r = 0; r < 4; ++r) page->setRowStretch(r, 1);
+    for (QFrame* f : findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (auto* v = qobject_cast<QVBoxLayout*>(f->layout())) v->addStretch(1);
 }
 
 std::vector<std::pair<std::string*, QLabel*>> CarSummaryPage::bind(SummaryTexts& t) const {

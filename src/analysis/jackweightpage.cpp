@@ -13,7 +13,7 @@ namespace veltrace {
 
 JackWeightPage::JackWeightPage(AnalysisContext& ctx, QWidget* parent)
     : AnalysisPage("frmjackweight", "Jack Weight", parent), ctx_(ctx) {
-    auto* car = new CarPicture("picjackweight", 400, 200, this);
+    auto* car = new CarPicture("picjackweight", 520, 260, this);
     const char* lbs[4] = {"lbllbsjlf", "lbllbsjrf", "lbllbsjlr", "lbllbsjrr"};
     for (int i = 0; i < 4; ++i) {
         const bool front = i < 2, right = i % 2 == 1;

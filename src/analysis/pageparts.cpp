@@ -93,7 +93,7 @@ QWidget* withUnit(QWidget* value, const char* unitName, const QString& unit, QWi
     auto* u = new QLabel(unit, pair);
     u->setObjectName(unitName);
     value->setParent(pair);
-    keepWidth(value, chars);
+    if (chars > 0) keepWidth(value, chars);
     lay->addWidget(value);
     lay->addWidget(u);
     return pair;

@@ -38,9 +38,10 @@ QGroupBox* noteFrame(const char* name, const QStringList& lines, QWidget* parent
 void keepWidth(QWidget* w, int chars);
 
 // A value and its unit side by side ("812.3 lbs."), placed as one piece on a
-// picture. The value keeps room for `chars` characters.
+// picture. The value keeps room for `chars` characters; with 0 it is as wide
+// as its text (the picture then places it again after a change).
 QWidget* withUnit(QWidget* value, const char* unitName, const QString& unit, QWidget* parent,
-                  int chars = 8);
+                  int chars = 0);
 
 // A page of the window: a titled frame.
 class AnalysisPage : public QGroupBox {

@@ -208,10 +208,10 @@ void DiagonalPicture::paintPicture(QPainter& p) {
     p.setPen(QPen(QColor(30, 30, 30), 2.5));
     p.drawLine(QPointF(50, 50), QPointF(210, 210));
     p.drawLine(QPointF(210, 50), QPointF(50, 210));
-    tag(p, {30, 30}, "LF", 18);
-    tag(p, {230, 30}, "RF", 18);
-    tag(p, {30, 230}, "LR", 18);
-    tag(p, {230, 230}, "RR", 18);
+    tag(p, {30, 30}, "LF", 15);
+    tag(p, {230, 30}, "RF", 15);
+    tag(p, {30, 230}, "LR", 15);
+    tag(p, {230, 230}, "RR", 15);
 }
 
 }  // namespace veltrace

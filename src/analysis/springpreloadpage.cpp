@@ -11,13 +11,13 @@ namespace veltrace {
 
 SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
     : AnalysisPage("frmcrossweight", "Spring Preload", parent), ctx_(ctx) {
-    auto* car = new CarPicture("piccrossweight", 400, 200, this);
+    auto* car = new CarPicture("piccrossweight", 520, 260, this);
     const char* names[4] = {"Label1", "Label2", "Label3", "Label4"};
     const char* lbs[4] = {"lbllbscwlf", "lbllbscwrf", "lbllbscwlr", "lbllbscwrr"};
     for (int i = 0; i < 4; ++i) {
         const bool front = i < 2, right = i % 2 == 1;
         preload_[i] = valueLabel(names[i], nullptr, right ? Qt::AlignLeft : Qt::AlignRight);
-        QWidget* pair = withUnit(preload_[i], lbs[i], "lbs.", car, 6);
+        QWidget* pair = withUnit(preload_[i], lbs[i], "lbs.", car);
         car->pin(pair, car->beside(front, right),
                  (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
@@ -28,7 +28,7 @@ SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
     for (QLabel* l : {lbllfrrpercent_, lblrflrpercent_}) {
         const bool lfrr = l == lbllfrrpercent_;
         QWidget* pair =
-            withUnit(l, lfrr ? "lbllfrrsign" : "lblrflrsign", "%", diagonals, 5);
+            withUnit(l, lfrr ? "lbllfrrsign" : "lblrflrsign", "%", diagonals);
         pair->setAutoFillBackground(true);
         QPalette pal = pair->palette();
         pal.setColor(QPalette::Window, Qt::white);
@@ -38,6 +38,8 @@ SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
 
     btninputscreen_ = button("btninputscreen1", "Return to input screen", this);
 
+    car_ = car;
+    diagonals_ = diagonals;
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(car, 3);
     pictures->addWidget(diagonals, 2);
@@ -53,6 +55,8 @@ void SpringPreloadPage::refresh() {
     for (int i = 0; i < 4; ++i) preload_[i]->setText(QString::fromStdString(d->preload[i]));
     lbllfrrpercent_->setText(QString::fromStdString(d->lfrr));
     lblrflrpercent_->setText(QString::fromStdString(d->rflr));
+    car_->relayout();
+    diagonals_->relayout();
 }
 
 std::array<QString, 4> SpringPreloadPage::preloadTexts() const {

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace veltrace {
 
+class PictureBox;
+
 class SpringPreloadPage : public AnalysisPage {
 public:
     SpringPreloadPage(AnalysisContext& ctx, QWidget* parent);
@@ -28,6 +30,8 @@ private:
     QLabel* lblrflrpercent_ = nullptr;
     QLabel* lbllfrrpercent_ = nullptr;
     QPushButton* btninputscreen_ = nullptr;
+    PictureBox* car_ = nullptr;
+    PictureBox* diagonals_ = nullptr;
 };
 
 }  // namespace veltrace

@@ -37,9 +37,9 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
 
     // Result state: the car with a weight at each corner, and the differences.
     auto* resultArea = new QWidget(this);
-    auto* resultLay = new QHBoxLayout(resultArea);
+    auto* resultLay = new QVBoxLayout(resultArea);
     resultLay->setContentsMargins(0, 0, 0, 0);
-    picweighttransfer2_ = new CarPicture("picweighttransfer2", 400, 200, resultArea);
+    picweighttransfer2_ = new CarPicture("picweighttransfer2", 520, 260, resultArea);
     const char* names[4] = {"Label6", "Label7", "Label8", "Label9"};
     const char* lbs[4] = {"lbllbslf", "lbllbsrf", "lbllbslr", "lbllbsrr"};
     for (int i = 0; i < 4; ++i) {
@@ -49,25 +49,27 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
         picweighttransfer2_->pin(pair, picweighttransfer2_->beside(front, right),
                                  (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
-    auto* diffs = new QWidget(resultArea);
-    auto* diffLay = new QVBoxLayout(diffs);
-    diffLay->addStretch(1);
-    diffLay->addWidget(caption("Front Diff.", diffs, true), 0, Qt::AlignHCenter);
-    lblfrontdiffcalc_ = valueLabel("lblfrontdiffcalc", diffs);
-    diffLay->addWidget(lblfrontdiffcalc_);
-    auto* line21 = new QFrame(diffs);
+    // The two differences side by side under the car, a short line between.
+    auto* diffs = new QGridLayout;
+    diffs->setHorizontalSpacing(18);
+    diffs->addWidget(caption("Front Diff.", resultArea, true), 0, 1, Qt::AlignHCenter);
+    lblfrontdiffcalc_ = valueLabel("lblfrontdiffcalc", resultArea);
+    diffs->addWidget(lblfrontdiffcalc_, 1, 1);
+    auto* line21 = new QFrame(resultArea);
     line21->setObjectName("Line21");
-    line21->setFrameShape(QFrame::HLine);
+    line21->setFrameShape(QFrame::VLine);
     line21->setLineWidth(2);
-    diffLay->addWidget(line21);
-    diffLay->addWidget(caption("Rear Diff.", diffs, true), 0, Qt::AlignHCenter);
-    lblreardiffcalc_ = valueLabel("lblreardiffcalc", diffs);
-    diffLay->addWidget(lblreardiffcalc_);
-    diffLay->addStretch(1);
-    keepWidth(lblfrontdiffcalc_, 9);
-    keepWidth(lblreardiffcalc_, 9);
+    diffs->addWidget(line21, 0, 2, 2, 1);
+    diffs->addWidget(caption("Rear Diff.", resultArea, true), 0, 3, Qt::AlignHCenter);
+    lblreardiffcalc_ = valueLabel("lblreardiffcalc", resultArea);
+    diffs->addWidget(lblreardiffcalc_, 1, 3);
+    diffs->setColumnStretch(0, 1);
+    diffs->setColumnStretch(4, 1);
+    keepWidth(lblfrontdiffcalc_, 8);
+    keepWidth(lblreardiffcalc_, 8);
     resultLay->addWidget(picweighttransfer2_, 1);
-    resultLay->addWidget(diffs);
+    resultLay->addLayout(diffs);
+    resultLay->addSpacing(8);
 
     // Boxes A to D, each with what it asks for.
     auto* entries = new QWidget(this);
@@ -102,6 +104,7 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
     lay->addWidget(entryArea, 3);
     lay->addWidget(resultArea, 3);
     lay->addWidget(entries, 2);
+    lay->setSpacing(14);
 
     // Enter walks A -> B -> C -> D -> Apply without pressing anything.
     for (int i = 0; i < 4; ++i) {
@@ -150,6 +153,7 @@ void WeightTransferPage::apply() {
                           lblreardiffcalc_};
     for (int i = 0; i < 6; ++i)
         if (wt.labels[i]) targets[i]->setText(QString::fromStdString(*wt.labels[i]));
+    picweighttransfer2_->relayout();
     if (!wt.ok) {
         ctx_.platform.showMessage(ctx_.window, msg::weightTransferError);
         return;

@@ -1,0 +1,328 @@
+// The four working pages of the analysis window, driven through their boxes
+// and buttons as a user would.
+
+#include "analysisfixture.h"
+
+using namespace veltrace;
+using namespace veltrace::test;
+
+namespace {
+
+// The worked cornering example: a 3000 lb car on a 100 in wheelbase with
+// 30 in from every tire centre to the centerline, 750 lb on each wheel and
+// 100 lb unsprung at each corner.
+void workedCar(AnalysisFixture& f) {
+    f.set({{0, "100"}, {1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "3000"}, {6, "12"},
+           {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"},
+           {14, "100"}, {15, "100"}, {16, "100"}, {17, "100"}});
+}
+
+// Set after the window's load steps, which recalculate the car.
+void workedResults(CarData& car) {
+    car.cgpos = {0, 15, 50};
+    car.rollcenters[1][0] = 2;
+    car.rollcenters[1][1] = 10;
+    car.rollstiffness = {60, 40};
+}
+
+const char* const kCorners[6] = {"Label6", "Label7", "Label8", "Label9", "lblfrontdiffcalc",
+                                 "lblreardiffcalc"};
+
+}  // namespace
+
+class AnalysisPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void weightTransfer_data();
+    void weightTransfer();
+    void weightTransferFailureKeepsEntryState();
+    void lateralG_data();
+    void lateralG();
+    void enterWalksToApplyWithoutComputing();
+    void crossWeight_data();
+    void crossWeight();
+    void jackWeight_data();
+    void jackWeight();
+    void jackWeightWithoutTireCentres();
+    void jackApplyWritesScaleWeights();
+    void summary();
+    void summaryWeightDistribution();
+    void summaryCopiesOtherPages();
+};
+
+void AnalysisPagesTest::weightTransfer_data() {
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QStringList>("labels");  // LF, RF, LR, RR, front, rear
+    QTest::newRow("flat, 1 g") << "0" << "1"
+                               << QStringList{"436.66", "1063.33", "313.33", "1186.66", "626.66",
+                                              "873.33"};
+    QTest::newRow("standing still") << "0" << "0"
+                                    << QStringList{"750", "750", "750", "750", "0", "0"};
+}
+
+void AnalysisPagesTest::weightTransfer() {
+    QFETCH(QString, c);
+    QFETCH(QString, d);
+    QFETCH(QStringList, labels);
+    AnalysisFixture f;
+    workedCar(f);
+    f.open();
+    workedResults(f.car);
+    f.window->selectTab(2);
+    QVERIFY(f.window->box(0)->hasFocus());
+    QVERIFY(f.window->box(0)->isHighlighted());
+
+    f.typeAndLeave(2, c);
+    f.typeAndLeave(3, d);
+    QCOMPARE(f.box(2), c);
+    QCOMPARE(f.box(3), d);
+    QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
+    QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
+
+    for (int i = 0; i < 6; ++i) QCOMPARE(f.text(kCorners[i]), labels[i]);
+    QVERIFY(f.platform.shown.empty());
+    QVERIFY(f.find<QWidget>("picweighttransfer2")->isVisible());
+    QVERIFY(f.find<QWidget>("Line21")->isVisible());
+    QVERIFY(!f.find<QWidget>("picweighttransfer")->isVisible());
+    QVERIFY(!f.find<QWidget>("Frmweighttransfer2")->isVisible());
+
+    // Selecting the tab again shows the entry state; the results stay.
+    f.window->selectTab(2);
+    QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
+    QVERIFY(!f.find<QWidget>("Label6")->isVisible());
+    QCOMPARE(f.text("Label6"), labels[0]);
+}
+
+void AnalysisPagesTest::weightTransferFailureKeepsEntryState() {
+    AnalysisFixture f;  // a new car: everything 0
+    f.open();
+    QVERIFY(f.platform.shown.empty());
+    f.window->selectTab(2);
+    QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
+    QCOMPARE(f.platform.shown.size(), size_t(1));
+    QVERIFY(f.platform.shown[0] == msg::weightTransferError);
+    QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
+    QVERIFY(!f.find<QWidget>("picweighttransfer2")->isVisible());
+    for (const char* l : kCorners) QCOMPARE(f.text(l), QString());
+}
+
+void AnalysisPagesTest::lateralG_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("boxB");  // after leaving it
+    QTest::addColumn<QString>("boxD");
+    QTest::newRow("lap measured") << "10" << "300" << "300" << "0.45";
+    QTest::newRow("no time") << "" << "300" << "300" << "7";
+    QTest::newRow("B emptied stays empty") << "10" << "" << "" << "7";
+}
+
+void AnalysisPagesTest::lateralG() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, boxB);
+    QFETCH(QString, boxD);
+    AnalysisFixture f;
+    f.open();
+    f.window->selectTab(2);
+    f.typeAndLeave(3, "7");
+    f.typeAndLeave(0, a);
+    f.typeAndLeave(1, b);
+    QCOMPARE(f.box(1), boxB);
+    QCOMPARE(f.box(3), boxD);
+    QVERIFY(f.platform.shown.empty());
+    QVERIFY(!f.window->box(1)->isHighlighted());
+}
+
+void AnalysisPagesTest::enterWalksToApplyWithoutComputing() {
+    AnalysisFixture f;
+    workedCar(f);
+    f.open();
+    workedResults(f.car);
+    f.window->selectTab(2);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(f.window->box(i)->hasFocus());
+        QTest::keyClicks(f.window->box(i), "1");
+        QTest::keyClick(f.window->box(i), Qt::Key_Return);
+    }
+    QVERIFY(f.find<QPushButton>("btnwtapply")->hasFocus());
+    QCOMPARE(f.text("Label6"), QString());
+    QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
+
+    f.window->selectTab(4);
+    for (int i = 4; i < 8; ++i) {
+        QVERIFY(f.window->box(i)->hasFocus());
+        QTest::keyClick(f.window->box(i), Qt::Key_Return);
+    }
+    QVERIFY(f.find<QPushButton>("btnapply")->hasFocus());
+    QCOMPARE(f.inputs.text(11), std::string("750"));
+}
+
+void AnalysisPagesTest::crossWeight_data() {
+    QTest::addColumn<QStringList>("scales");  // inputs 11, 10, 13, 12: LF, RF, LR, RR
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("preload");
+    QTest::addColumn<QString>("lfrr");
+    QTest::addColumn<QString>("rflr");
+    QTest::newRow("square car") << QStringList{"800", "700", "700", "800"} << "3000"
+                                << QStringList{" 50", "-50", "-50", " 50"} << "53.3" << "46.7";
+    // 4 lb on each axle, 2 lb neutral per wheel: 1.9 is a tenth light.
+    QTest::newRow("a tenth") << QStringList{"1.9", "2.1", "2.1", "1.9"} << "8"
+                             << QStringList{"-.1", " .1", " .1", "-.1"} << "47.5" << "52.5";
+    QTest::newRow("scale weight missing") << QStringList{"0", "700", "700", "800"} << "3000"
+                                          << QStringList{" 0", " 0", " 0", " 0"} << "26.6"
+                                          << "73.4";
+    QTest::newRow("no total weight") << QStringList{"800", "700", "700", "800"} << "0"
+                                     << QStringList{" 50", "-50", "-50", " 50"} << "0" << "0";
+}
+
+void AnalysisPagesTest::crossWeight() {
+    QFETCH(QStringList, scales);
+    QFETCH(QString, total);
+    QFETCH(QStringList, preload);
+    QFETCH(QString, lfrr);
+    QFETCH(QString, rflr);
+    AnalysisFixture f;
+    f.open();
+    f.set({{0, "100"}, {1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}});
+    const int boxes[4] = {11, 10, 13, 12};
+    for (int i = 0; i < 4; ++i) f.inputs.setText(boxes[i], scales[i].toStdString());
+    f.inputs.setText(5, total.toStdString());
+    f.car.cgpos = {0, 0, 50};
+    f.window->selectTab(3);
+    QVERIFY(f.find<QPushButton>("btninputscreen1")->hasFocus());
+    const char* labels[4] = {"Label1", "Label2", "Label3", "Label4"};
+    for (int i = 0; i < 4; ++i) QCOMPARE(f.text(labels[i]), preload[i]);
+    QCOMPARE(f.text("lbllfrrpercent"), lfrr);
+    QCOMPARE(f.text("lblrflrpercent"), rflr);
+}
+
+void AnalysisPagesTest::jackWeight_data() {
+    QTest::addColumn<QStringList>("centres");  // inputs 1..4: RF, LF, RR, LR
+    QTest::addColumn<QStringList>("scales");   // LF, RF, LR, RR
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("after");  // boxes 4..7
+    QTest::newRow("square car, LF")
+        << QStringList{"30", "30", "30", "30"} << QStringList{"750", "750", "750", "750"} << 0.0
+        << 4 << "800" << QStringList{"800", "700", "700", "800"};
+    QTest::newRow("unequal tracks, RR")
+        << QStringList{"31", "29", "32", "30"} << QStringList{"760", "740", "700", "800"} << 1.0
+        << 7 << "850" << QStringList{"853.333333333333", "646.666666666667", "650", "850"};
+    QTest::newRow("emptied box reads 0")
+        << QStringList{"30", "30", "30", "30"} << QStringList{"750", "750", "750", "750"} << 0.0
+        << 5 << "" << QStringList{"1500", "0", "0", "1500"};
+}
+
+void AnalysisPagesTest::jackWeight() {
+    QFETCH(QStringList, centres);
+    QFETCH(QStringList, scales);
+    QFETCH(double, y);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, after);
+    AnalysisFixture f;
+    f.open();
+    f.inputs.setText(5, "3000");
+    for (int i = 0; i < 4; ++i) f.inputs.setText(1 + i, centres[i].toStdString());
+    const int scaleBoxes[4] = {11, 10, 13, 12};
+    for (int i = 0; i < 4; ++i) f.inputs.setText(scaleBoxes[i], scales[i].toStdString());
+    f.car.cgpos = {y, 0, 0};
+
+    f.window->selectTab(4);
+    QVERIFY(f.window->box(4)->hasFocus());
+    for (int i = 0; i < 4; ++i) QCOMPARE(f.box(4 + i), scales[i]);  // refilled
+    f.typeAndLeave(box, typed);
+    for (int i = 0; i < 4; ++i) QCOMPARE(f.box(4 + i), after[i]);
+    QVERIFY(f.platform.shown.empty());
+}
+
+void AnalysisPagesTest::jackWeightWithoutTireCentres() {
+    AnalysisFixture f;
+    f.open();
+    f.set({{5, "3000"}, {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
+    f.window->selectTab(4);
+    f.typeAndLeave(4, "800");
+    f.typeAndLeave(5, "");
+    QCOMPARE(f.box(4), QString("800"));
+    QCOMPARE(f.box(5), QString());  // kept as typed: the rule stopped first
+    QCOMPARE(f.box(6), QString("750"));
+    QCOMPARE(f.box(7), QString("750"));
+}
+
+void AnalysisPagesTest::jackApplyWritesScaleWeights() {
+    AnalysisFixture f;
+    f.open();
+    f.set({{1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "3000"},
+           {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
+    f.window->selectTab(4);
+    f.typeAndLeave(4, "800");
+    QTest::mouseClick(f.find<QPushButton>("btnapply"), Qt::LeftButton);
+    QCOMPARE(f.inputs.text(11), std::string("800"));
+    QCOMPARE(f.inputs.text(10), std::string("700"));
+    QCOMPARE(f.inputs.text(13), std::string("700"));
+    QCOMPARE(f.inputs.text(12), std::string("800"));
+    QCOMPARE(f.window->currentTab(), 4);
+
+    // The boxes no longer read 0, so showing the tab again keeps them.
+    f.inputs.setText(11, "1");
+    f.window->selectTab(4);
+    QCOMPARE(f.box(4), QString("800"));
+}
+
+void AnalysisPagesTest::summary() {
+    AnalysisFixture f;
+    f.open();
+    f.set({{44, "1.500"}, {45, "1.000"}, {21, "12.5"}, {49, "300"}, {48, "325"}});
+    f.window->selectTab(5);
+    QVERIFY(f.find<QPushButton>("btnsummaryprint")->hasFocus());
+    QCOMPARE(f.inputs.text(44), std::string("1.5"));
+    QCOMPARE(f.inputs.text(45), std::string("1"));
+    QCOMPARE(f.text("lblcarsummarygallons"), QString("12.5"));
+    QCOMPARE(f.text("lblcssrA"), QString("300"));
+    QCOMPARE(f.text("lblcssrB"), QString("325"));
+    QCOMPARE(f.text("lblcswtF"), QString("0"));  // box D
+    QCOMPARE(f.text("lblcswtE"), QString("0"));  // box C
+    QCOMPARE(f.text("lblcarsummaryGdescriptionB"), QString("inches behind the front axle."));
+    // Nothing computed yet on the other pages.
+    for (const char* l : {"lblcscwA", "lblcscwD", "lblcswtA", "lblcswtD", "lblcswtG", "lblcswtH"})
+        QCOMPARE(f.text(l), QString());
+    // No total weight: no distribution.
+    QCOMPARE(f.text("lblcswdF"), QString());
+    QCOMPARE(f.text("lblwdT"), QString());
+}
+
+void AnalysisPagesTest::summaryWeightDistribution() {
+    AnalysisFixture f;
+    f.open();
+    f.set({{5, "3250.125"}, {7, "1625.0625"}, {10, "750"}, {11, "750"}, {12, "875"},
+           {13, "875"}});
+    f.window->selectTab(5);
+    QCOMPARE(f.text("lblwdT"), QString("3250.12 lbs."));
+    QCOMPARE(f.text("lblcswdF"), QString("50 %  ;  1500 lbs."));
+    QCOMPARE(f.text("lblcswdR"), QString("50 %  ;  1750 lbs."));
+}
+
+void AnalysisPagesTest::summaryCopiesOtherPages() {
+    AnalysisFixture f;
+    workedCar(f);
+    f.open();
+    workedResults(f.car);
+    f.window->selectTab(2);
+    f.typeAndLeave(2, "0");
+    f.typeAndLeave(3, "1");
+    QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
+    f.window->selectTab(3);
+    f.window->selectTab(5);
+    QCOMPARE(f.text("lblcswtA"), QString("436.66"));
+    QCOMPARE(f.text("lblcswtD"), QString("1186.66"));
+    QCOMPARE(f.text("lblcswtG"), QString("626.66"));
+    QCOMPARE(f.text("lblcswtH"), QString("873.33"));
+    QCOMPARE(f.text("lblcswtF"), QString("1"));
+    QCOMPARE(f.text("lblcscwA"), f.text("Label1"));
+    QCOMPARE(f.text("lblcscwA"), QString(" 0"));
+}
+
+QTEST_MAIN(AnalysisPagesTest)
+#include "test_analysispages.moc"

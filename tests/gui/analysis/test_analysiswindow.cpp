@@ -1,0 +1,271 @@
+// The analysis window around its pages: opening, tabs, returning, closing,
+// F3, printing the summary, and pictures of every page for a look.
+
+#include <QDir>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+
+#include "analysisfixture.h"
+
+using namespace veltrace;
+using namespace veltrace::test;
+
+namespace {
+
+const char* const kPages[5] = {"frminstructions", "frmweighttransfer", "frmcrossweight",
+                               "frmjackweight", "frmcarsummary"};
+
+QString outDir() {
+    QString dir = qEnvironmentVariable("VT_TEST_OUT");
+    if (dir.isEmpty()) dir = "/tmp/vt-analysis";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensQuietlyForANewCar();
+    void eachTabShowsOnlyItsPage();
+    void returningHidesAndKeepsTheWindow_data();
+    void returningHidesAndKeepsTheWindow();
+    void fileLineAndBoxReset();
+    void titleBarCloseDestroys();
+    void f3KeepsTheBoxAndAsks();
+    void printSummary_data();
+    void printSummary();
+    void screenshots_data();
+    void screenshots();
+};
+
+void AnalysisWindowTest::opensQuietlyForANewCar() {
+    AnalysisFixture f;
+    f.open();
+    QVERIFY(f.platform.shown.empty());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->objectName(), QString("analysis"));
+    QCOMPARE(f.window->windowTitle(), QString("Weight Analysis"));
+    auto* tabs = f.find<QTabBar>("TabStrip1");
+    const QStringList captions{"Analysis Instructions", "Weight Transfer", "Cross  Weight",
+                               "Jack Weight", "Car Summary"};
+    QCOMPARE(tabs->count(), 5);
+    for (int i = 0; i < 5; ++i) QCOMPARE(tabs->tabText(i), captions[i]);
+    for (int i = 0; i < 8; ++i) QCOMPARE(f.box(i), QString("0"));
+    // The user cannot drag its size.
+    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+}
+
+void AnalysisWindowTest::eachTabShowsOnlyItsPage() {
+    AnalysisFixture f;
+    f.open();
+    for (int tab : {4, 1, 3, 5, 2, 2}) {
+        f.window->selectTab(tab);
+        QCOMPARE(f.window->currentTab(), tab);
+        for (int p = 0; p < 5; ++p) {
+            auto* page = f.find<QWidget>(kPages[p]);
+            QCOMPARE(page->isVisible(), p == tab - 1);
+            QCOMPARE(page->isEnabled(), p == tab - 1);
+        }
+    }
+    // A click on the strip runs the same steps.
+    auto* tabs = f.find<QTabBar>("TabStrip1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    QCOMPARE(f.window->currentTab(), 4);
+    QVERIFY(f.find<QWidget>("frmjackweight")->isVisible());
+    QVERIFY(f.window->box(4)->hasFocus());
+}
+
+void AnalysisWindowTest::returningHidesAndKeepsTheWindow_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("menu") << "back" << 1;
+    QTest::newRow("weight transfer") << "btninputscreen0" << 2;
+    QTest::newRow("spring preload") << "btninputscreen1" << 3;
+    QTest::newRow("jack weight") << "btninputscreen2" << 4;
+}
+
+void AnalysisWindowTest::returningHidesAndKeepsTheWindow() {
+    QFETCH(QString, control);
+    QFETCH(int, tab);
+    AnalysisFixture f;
+    f.open();
+    f.window->selectTab(2);
+    f.typeAndLeave(0, "12");
+    f.window->selectTab(tab);
+    int returns = 0;
+    f.window->onReturn = [&] {
+        ++returns;
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(!f.window->isEnabled());
+    };
+    if (control == "back")
+        f.window->menuBar()->findChild<QAction*>("back")->trigger();
+    else
+        QTest::mouseClick(f.find<QPushButton>(control.toLatin1()), Qt::LeftButton);
+    QCOMPARE(returns, 1);
+    QVERIFY(!f.window->isVisible());
+
+    // The opener shows the same window again, on the tab it asks for.
+    f.window->setEnabled(true);
+    f.window->show();
+    f.window->selectTab(5);
+    QCOMPARE(f.window->currentTab(), 5);
+    QVERIFY(f.find<QWidget>("frmcarsummary")->isVisible());
+    QCOMPARE(f.box(0), QString("12"));
+}
+
+void AnalysisWindowTest::fileLineAndBoxReset() {
+    AnalysisFixture f;
+    f.open();
+    f.window->setCurrentFile("/cars/late model.qbx");
+    QCOMPARE(f.text("lblcurrentfile"), QString("/cars/late model.qbx"));
+    f.window->selectTab(2);
+    f.typeAndLeave(0, "9");
+    f.typeAndLeave(1, "250");
+    f.window->resetBoxes();
+    for (int i = 0; i < 8; ++i) QCOMPARE(f.box(i), QString("0"));
+    f.window->setCurrentFile({});
+    QCOMPARE(f.text("lblcurrentfile"), QString());
+}
+
+void AnalysisWindowTest::titleBarCloseDestroys() {
+    ScriptedPlatform platform;
+    CarData car;
+    InputTexts inputs;
+    QPointer<AnalysisWindow> w = new AnalysisWindow(platform, car, inputs);
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+    w->show();
+    int closed = 0;
+    w->onClosed = [&] { ++closed; };
+    w->close();
+    QCOMPARE(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+}
+
+void AnalysisWindowTest::f3KeepsTheBoxAndAsks() {
+#ifndef VT_HAVE_PRINT
+    QSKIP("built without the print library");
+#else
+    AnalysisFixture f;
+    f.open();
+    f.window->selectTab(2);
+    EntryBox* a = f.window->box(0);
+    QVERIFY(a->isHighlighted());
+    QTest::keyClick(a, Qt::Key_F3);
+    QCOMPARE(f.box(0), QString("0"));
+    QVERIFY(a->isHighlighted());
+    QCOMPARE(f.platform.shown.size(), size_t(1));
+    QVERIFY(f.platform.shown[0] == msg::askScreenPrint);
+
+    // From a button too.
+    f.window->selectTab(3);
+    QTest::keyClick(f.find<QPushButton>("btninputscreen1"), Qt::Key_F3);
+    QCOMPARE(f.platform.shown.size(), size_t(2));
+#endif
+}
+
+void AnalysisWindowTest::printSummary_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<int>("printed");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("printed") << false << false << 1 << 0;
+    QTest::newRow("cancelled") << true << false << 0 << 0;
+    QTest::newRow("printer failed") << false << true << 0 << 1;
+}
+
+void AnalysisWindowTest::printSummary() {
+#ifndef VT_HAVE_PRINT
+    QSKIP("built without the print library");
+#else
+    QFETCH(bool, cancel);
+    QFETCH(bool, fail);
+    QFETCH(int, printed);
+    QFETCH(int, messages);
+    AnalysisFixture f;
+    f.open();
+    f.window->selectTab(5);
+    ScriptedPrinter& printer = f.platform.scriptedPrinter();
+    printer.cancelSelection = cancel;
+    printer.failPrint = fail;
+    const QSize before = f.window->size();
+    auto* print = f.find<QPushButton>("btnsummaryprint");
+    QTest::mouseClick(print, Qt::LeftButton);
+
+    QCOMPARE(int(printer.printedImages.size()), printed);
+    QCOMPARE(int(f.platform.shown.size()), messages);
+    if (messages) QVERIFY(f.platform.shown[0] == msg::summaryPrintError);
+    if (printed) {
+        // The page's width, 4.7/8 of its height, and no Print button on it.
+        const QImage page = printer.printedImages[0];
+        QCOMPARE(page.width(), 816);
+        QCOMPARE(page.height(), 620);
+        page.save(outDir() + "/summary-printed.png");
+    }
+    QVERIFY(print->isVisible());
+    QCOMPARE(f.window->size(), before);
+    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+#endif
+}
+
+void AnalysisWindowTest::screenshots_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("700x525") << QSize(700, 525);  // an 800 x 600 screen
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Every page at a small and a large size, to be looked at.
+void AnalysisWindowTest::screenshots() {
+    QFETCH(QSize, size);
+    AnalysisFixture f;
+    f.set({{0, "100"}, {1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "3000"}, {6, "12"},
+           {7, "1500"}, {10, "700"}, {11, "800"}, {12, "800"}, {13, "700"},
+           {14, "100"}, {15, "100"}, {16, "100"}, {17, "100"}, {21, "18.5"},
+           {48, "325"}, {49, "300"}, {50, "175"}, {51, "175"}});
+    f.open();
+    f.car.cgpos = {-0.5, 15.25, 50};
+    f.car.rollcenters[1][0] = 2.125;
+    f.car.rollcenters[1][1] = 10.5;
+    f.car.rollstiffness = {60, 40};
+    f.window->setCurrentFile("/home/crew/cars/late model 2026.qbx");
+    f.window->setFixedSize(size);
+    const QString dir = outDir();
+    auto shot = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        // Nothing squeezed below what the page needs.
+        const QSize need = f.window->centralWidget()->minimumSizeHint();
+        const QSize have = f.window->centralWidget()->size();
+        if (need.width() > have.width() || need.height() > have.height())
+            QFAIL(qPrintable(QString("%1 needs %2x%3, has %4x%5").arg(name).arg(need.width())
+                                 .arg(need.height()).arg(have.width()).arg(have.height())));
+        const QImage img = f.window->grab().toImage();
+        QVERIFY(img.save(QString("%1/analysis-%2-%3x%4.png")
+                             .arg(dir, name)
+                             .arg(size.width())
+                             .arg(size.height())));
+    };
+    f.window->selectTab(1);
+    shot("1-instructions");
+    f.window->selectTab(2);
+    shot("2-weighttransfer-entry");
+    f.typeAndLeave(2, "0");
+    f.typeAndLeave(3, "1");
+    QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
+    shot("2-weighttransfer-result");
+    f.window->selectTab(3);
+    shot("3-springpreload");
+    f.window->selectTab(4);
+    f.typeAndLeave(4, "850");
+    shot("4-jackweight");
+    f.window->selectTab(5);
+    shot("5-summary");
+    QVERIFY(f.platform.shown.empty());
+}
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "test_analysiswindow.moc"
