@@ -78,15 +78,6 @@ std::vector<qreal> spread(const std::vector<qreal>& wanted, qreal gap) {
     return placed;
 }
 
-void hollowLink(QPainter& p, QPointF a, QPointF b, qreal width) {
-    p.save();
-    p.setPen(pen(width + 2.6));
-    p.drawLine(a, b);
-    p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-    p.restore();
-}
-
 class ArmPainter {
 public:
     ArmPainter(QPainter& p, const ArmPicture& picture)
@@ -195,11 +186,11 @@ private:
             return;
         }
         if (isLower && corner_.strutRod) {
-            hollowLink(p_, a, c, 6);
-            hollowLink(p_, b, mix(c, a, 0.2), 4);
+            hollowBar(p_, a, c, 6);
+            hollowBar(p_, b, mix(c, a, 0.2), 4);
         } else {
-            hollowLink(p_, a, c, 6);
-            hollowLink(p_, b, c, 6);
+            hollowBar(p_, a, c, 6);
+            hollowBar(p_, b, c, 6);
         }
         p_.save();
         p_.setPen(pen(kThin, Qt::DashLine));
@@ -260,7 +251,7 @@ private:
         p_.restore();
 
         if (pic_.axis == ArmAxis::X)
-            centerlineDimensions();
+            dimensionsFrom(top({0, 0, 0}).x(), false, 22, 0.35);
         else
             referenceDimensions();
         marks();
@@ -281,22 +272,25 @@ private:
         p_.restore();
     }
 
-    std::vector<QPointF> measuredPoints() const {
+    // Dimensions from a base line (the centerline, the reference line or
+    // the floor) to A, B and C, each at its point unless they would crowd;
+    // then they move apart and a witness line leads out to them.
+    void dimensionsFrom(qreal base, bool vertical, qreal gap, qreal letterAt) {
         const ArmPoints& arm = measured();
-        return {at(arm.rear), at(arm.front), at(arm.ball)};
-    }
-
-    void centerlineDimensions() {
-        // Rows across the car at each point's fore/aft place.
-        std::vector<QPointF> pts = measuredPoints();
-        std::vector<qreal> rows = spread({pts[0].y(), pts[1].y(), pts[2].y()}, 22);
-        qreal clX = top({0, 0, 0}).x();
+        const QPointF pts[] = {at(arm.rear), at(arm.front), at(arm.ball)};
+        auto across = [&](QPointF v) { return vertical ? v.x() : v.y(); };
+        auto make = [&](qreal along, qreal acrossPos) {
+            return vertical ? QPointF(acrossPos, along) : QPointF(along, acrossPos);
+        };
+        std::vector<qreal> lanes = spread({across(pts[0]), across(pts[1]), across(pts[2])}, gap);
         const char* letters[] = {"A", "B", "C"};
         for (int i = 0; i < 3; ++i) {
-            if (qAbs(rows[i] - pts[i].y()) > 0.5)
-                extension(p_, pts[i], QPointF(pts[i].x(), rows[i] + (rows[i] > pts[i].y() ? 4 : -4)));
-            dimension(p_, QPointF(clX, rows[i]), QPointF(pts[i].x(), rows[i]),
-                      QString::fromLatin1(letters[i]), 0.35);
+            const qreal own = across(pts[i]);
+            const qreal along = vertical ? pts[i].y() : pts[i].x();
+            if (qAbs(lanes[i] - own) > 0.5)
+                extension(p_, pts[i], make(along, lanes[i] + (lanes[i] > own ? 4 : -4)));
+            dimension(p_, make(base, lanes[i]), make(along, lanes[i]), QString::fromLatin1(letters[i]),
+                      letterAt);
         }
     }
 
@@ -307,15 +301,7 @@ private:
         p_.drawLine(QPointF(12, refY), QPointF(388, refY));
         p_.restore();
         text(p_, QPointF(left() ? 92 : 308, refY - 8), QStringLiteral("reference line"), 9);
-        std::vector<QPointF> pts = measuredPoints();
-        std::vector<qreal> cols = spread({pts[0].x(), pts[1].x(), pts[2].x()}, 24);
-        const char* letters[] = {"A", "B", "C"};
-        for (int i = 0; i < 3; ++i) {
-            if (qAbs(cols[i] - pts[i].x()) > 0.5)
-                extension(p_, pts[i], QPointF(cols[i] + (cols[i] > pts[i].x() ? 4 : -4), pts[i].y()));
-            dimension(p_, QPointF(cols[i], refY), QPointF(cols[i], pts[i].y()),
-                      QString::fromLatin1(letters[i]), 0.5);
-        }
+        dimensionsFrom(refY, true, 24, 0.5);
     }
 
     void sideView() {
@@ -350,15 +336,7 @@ private:
         p_.drawLine(side(k.lower.ball), side(k.upper.ball));
         p_.restore();
 
-        std::vector<QPointF> pts = measuredPoints();
-        std::vector<qreal> cols = spread({pts[0].x(), pts[1].x(), pts[2].x()}, 26);
-        const char* letters[] = {"A", "B", "C"};
-        for (int i = 0; i < 3; ++i) {
-            if (qAbs(cols[i] - pts[i].x()) > 0.5)
-                extension(p_, pts[i], QPointF(cols[i] + (cols[i] > pts[i].x() ? 4 : -4), pts[i].y()));
-            dimension(p_, QPointF(cols[i], floorY), QPointF(cols[i], pts[i].y()),
-                      QString::fromLatin1(letters[i]), 0.28);
-        }
+        dimensionsFrom(floorY, true, 26, 0.28);
         marks();
     }
 
@@ -407,19 +385,8 @@ std::optional<ArmPicture> parseArmPictureName(const QString& name) {
 }
 
 void paintArmDiagram(QPainter& painter, const QRectF& target, const ArmPicture& picture) {
-    const QSizeF natural(kArmPictureSize);
-    QRectF fitted = fittedRect(target, natural);
-    if (fitted.isEmpty())
-        return;
-    painter.save();
-    painter.fillRect(fitted, Qt::white);
-    painter.setClipRect(fitted, Qt::IntersectClip);
-    painter.translate(fitted.topLeft());
-    painter.scale(fitted.width() / natural.width(), fitted.height() / natural.height());
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    ArmPainter(painter, picture).paint();
-    painter.restore();
+    paintFitted(painter, target, QSizeF(kArmPictureSize),
+                [&](QPainter& p) { ArmPainter(p, picture).paint(); });
 }
 
 QImage armDiagram(const QString& name) {

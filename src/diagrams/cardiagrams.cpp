@@ -69,6 +69,41 @@ void panelTitle(QPainter& p, QPointF at, const QString& words) {
     p.restore();
 }
 
+// Side view above, plan view below, both with the front to the left and
+// the axles lined up. Returns the plan view's car; its centerline is at
+// `axisY`.
+TopCar sideOverPlan(QPainter& p, const SideCar& side, qreal axisY, qreal centerlineTextX) {
+    carSide(p, side);
+    ground(p, side.groundY, 20, 400);
+    panelTitle(p, QPointF(8, 16), QStringLiteral("Side view"));
+    frontArrow(p, QPointF(20, 40), QPointF(50, 40));
+
+    TopCar car;
+    car.centerX = 0;
+    car.frontAxleY = side.frontAxleX;
+    car.rearAxleY = side.rearAxleX;
+    car.frontHalfTrack = 58;
+    car.rearHalfTrack = 60;
+    car.tireWidth = 20;
+    car.tireLength = 46;
+    panelTitle(p, QPointF(8, axisY - 88), QStringLiteral("Top view"));
+    planFrontLeft(p, car, axisY);
+    const qreal planTail = car.rearAxleY + car.tireLength * 0.9;
+    const qreal sideTail = side.rearAxleX + side.wheelRadius * side.rearOverhang;
+    if (sideTail > planTail) {
+        // A long tail: the top view's body ends where the side view's does.
+        p.save();
+        p.setPen(pen(kBody));
+        p.setBrush(Qt::white);
+        const qreal half = car.rearHalfTrack - car.tireWidth / 2 - 4;
+        p.drawRect(QRectF(planTail - 2, axisY - half, sideTail - planTail + 2, 2 * half));
+        p.restore();
+    }
+    centerline(p, QPointF(10, axisY), QPointF(410, axisY));
+    text(p, QPointF(centerlineTextX, axisY - 10), QStringLiteral("centerline"), 9);
+    return car;
+}
+
 // The weight block of the Add/Subtract Weight tabs.
 void weightBlock(QPainter& p, QPointF center, qreal size, bool added) {
     QRectF box(center.x() - size / 2, center.y() - size / 2, size, size);
@@ -88,10 +123,8 @@ void testWeight(QPainter& p, bool added) {
     side.rearAxleX = 300;
     side.groundY = 170;
     side.wheelRadius = 30;
-    carSide(p, side);
-    ground(p, side.groundY, 20, 400);
-    panelTitle(p, QPointF(8, 16), QStringLiteral("Side view"));
-    frontArrow(p, QPointF(20, 40), QPointF(50, 40));
+    const qreal axisY = 300;
+    const TopCar car = sideOverPlan(p, side, axisY, 385);
 
     const qreal weightX = 258;
     const qreal weightHeight = 56;
@@ -100,20 +133,6 @@ void testWeight(QPainter& p, bool added) {
     extension(p, sideWeight - QPointF(10, 0), QPointF(weightX - 34, sideWeight.y()));
     dimension(p, QPointF(weightX - 30, side.groundY), QPointF(weightX - 30, sideWeight.y()),
               QStringLiteral("C"));
-
-    TopCar car;
-    car.centerX = 0;
-    car.frontAxleY = side.frontAxleX;
-    car.rearAxleY = side.rearAxleX;
-    car.frontHalfTrack = 58;
-    car.rearHalfTrack = 60;
-    car.tireWidth = 20;
-    car.tireLength = 46;
-    const qreal axisY = 300;
-    panelTitle(p, QPointF(8, 212), QStringLiteral("Top view"));
-    planFrontLeft(p, car, axisY);
-    centerline(p, QPointF(10, axisY), QPointF(410, axisY));
-    text(p, QPointF(385, axisY - 8), QStringLiteral("centerline"), 9);
 
     QPointF rr = planPoint(car.rearHalfTrack, car.rearAxleY, axisY);
     QPointF weight = planPoint(-16, weightX, axisY);
@@ -185,7 +204,7 @@ void unsprungWeight(QPainter& p) {
     for (bool front : {true, false}) {
         for (bool right : {false, true}) {
             QPointF c = tireCenter(car, front, right);
-            QPointF at(car.centerX + (right ? 44 : -44), c.y() + (front ? 44 : -44));
+            QPointF at(car.centerX + (right ? 44 : -44), c.y() + (front ? 32 : -32));
             QRectF stand(at.x() - 9, at.y() - 9, 18, 18);
             p.setPen(pen(kBody));
             p.setBrush(Qt::white);
@@ -195,7 +214,7 @@ void unsprungWeight(QPainter& p) {
         }
     }
     p.restore();
-    text(p, QPointF(car.centerX, car.frontAxleY + 68), QStringLiteral("stand"), 9);
+    text(p, QPointF(car.centerX, car.frontAxleY + 32), QStringLiteral("stands"), 9);
     text(p, QPointF(car.centerX, 388), QStringLiteral("frame on stands, springs out"), 10);
 }
 
@@ -206,7 +225,7 @@ void springRates(QPainter& p) {
     for (bool front : {true, false}) {
         for (bool right : {false, true}) {
             QPointF c = tireCenter(car, front, right);
-            qreal x = c.x() + (right ? -36 : 36);
+            qreal x = c.x() + (right ? -44 : 44);
             coilSpring(p, QPointF(x, c.y() - 24), QPointF(x, c.y() + 24), 16, 5);
         }
     }
@@ -277,10 +296,8 @@ void fuel(QPainter& p) {
     side.groundY = 170;
     side.wheelRadius = 30;
     side.rearOverhang = 3.0;
-    carSide(p, side);
-    ground(p, side.groundY, 20, 400);
-    panelTitle(p, QPointF(8, 16), QStringLiteral("Side view"));
-    frontArrow(p, QPointF(20, 40), QPointF(50, 40));
+    const qreal axisY = 300;
+    sideOverPlan(p, side, axisY, 40);
 
     const qreal cellX = 330;
     const qreal cellY = side.groundY - 42;
@@ -302,29 +319,6 @@ void fuel(QPainter& p) {
     extension(p, QPointF(cell.right(), cellY), QPointF(cellX + 52, cellY));
     dimension(p, QPointF(cellX + 48, side.groundY), QPointF(cellX + 48, cellY), QStringLiteral("B"));
 
-    TopCar car;
-    car.centerX = 0;
-    car.frontAxleY = side.frontAxleX;
-    car.rearAxleY = side.rearAxleX;
-    car.frontHalfTrack = 58;
-    car.rearHalfTrack = 60;
-    car.tireWidth = 20;
-    car.tireLength = 46;
-    const qreal axisY = 300;
-    panelTitle(p, QPointF(8, 212), QStringLiteral("Top view"));
-    planFrontLeft(p, car, axisY);
-    // The top view's body ends at the same tail as the side view's.
-    p.save();
-    p.setPen(pen(kBody));
-    p.setBrush(Qt::white);
-    const qreal half = car.rearHalfTrack - car.tireWidth / 2 - 4;
-    p.drawRect(QRectF(car.rearAxleY + car.tireLength * 0.9 - 2, axisY - half,
-                      side.rearAxleX + side.wheelRadius * side.rearOverhang -
-                          (car.rearAxleY + car.tireLength * 0.9) + 2,
-                      2 * half));
-    p.restore();
-    centerline(p, QPointF(10, axisY), QPointF(410, axisY));
-    text(p, QPointF(40, axisY - 10), QStringLiteral("centerline"), 9);
     text(p, QPointF(40, axisY + 72), QStringLiteral("left side"), 9);
     QPointF plan = planPoint(-30, cellX, axisY);
     drawCell(QRectF(plan.x() - 22, plan.y() - 14, 44, 28));
@@ -350,21 +344,13 @@ void rearRollCenter(QPainter& p) {
     p.restore();
     text(p, QPointF(cx - half, 36), QStringLiteral("LEFT"), 10, true);
     text(p, QPointF(cx + half, 36), QStringLiteral("RIGHT"), 10, true);
-    tireEnd(p, cx - half, groundY, 46, 120);
-    tireEnd(p, cx + half, groundY, 46, 120);
-
-    // Axle housing and differential.
     const qreal axleY = groundY - 60;
-    p.save();
-    p.setPen(pen(kBody));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(cx - half + 23, axleY - 6, 2 * half - 46, 12));
-    p.drawEllipse(QPointF(cx, axleY), 26, 24);
-    // Frame rails end-on and the crossmember between them.
-    p.drawRect(QRectF(cx - 76, 118, 34, 24));
-    p.drawRect(QRectF(cx + 42, 118, 34, 24));
-    p.drawRect(QRectF(cx - 42, 124, 84, 10));
-    p.restore();
+    RearEnd axle;
+    axle.cx = cx;
+    axle.groundY = groundY;
+    axle.halfTrack = half;
+    axle.axleY = axleY;
+    rearEnd(p, axle);
 
     // Panhard bar: axle bracket on the left, frame bracket on the right.
     QPointF axleEnd(cx - 88, axleY - 16);

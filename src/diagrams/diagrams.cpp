@@ -1,5 +1,6 @@
 #include "diagrams/diagrams.h"
 
+#include "diagrams/drawkit.h"
 #include "diagrams/paintroutines.h"
 
 namespace veltrace {
@@ -70,18 +71,7 @@ QRectF fittedRect(const QRectF& target, const QSizeF& natural) {
 
 void paintDiagram(QPainter& painter, const QRectF& target, Diagram diagram) {
     const Entry& e = entry(diagram);
-    QRectF fitted = fittedRect(target, e.size);
-    if (fitted.isEmpty())
-        return;
-    painter.save();
-    painter.fillRect(fitted, Qt::white);
-    painter.setClipRect(fitted, Qt::IntersectClip);
-    painter.translate(fitted.topLeft());
-    painter.scale(fitted.width() / e.size.width(), fitted.height() / e.size.height());
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    e.paint(painter);
-    painter.restore();
+    draw::paintFitted(painter, target, e.size, e.paint);
 }
 
 }  // namespace veltrace

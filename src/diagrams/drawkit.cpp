@@ -1,11 +1,29 @@
 #include "diagrams/drawkit.h"
 
+#include "diagrams/diagrams.h"
+
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPath>
 #include <QtMath>
 
 namespace veltrace::draw {
+
+void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
+                 const std::function<void(QPainter&)>& paint) {
+    QRectF fitted = fittedRect(target, natural);
+    if (fitted.isEmpty())
+        return;
+    p.save();
+    p.fillRect(fitted, Qt::white);
+    p.setClipRect(fitted, Qt::IntersectClip);
+    p.translate(fitted.topLeft());
+    p.scale(fitted.width() / natural.width(), fitted.height() / natural.height());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    paint(p);
+    p.restore();
+}
 
 QPen pen(qreal width, Qt::PenStyle style) {
     QPen result(Qt::black, width, style, Qt::RoundCap, Qt::RoundJoin);
@@ -62,6 +80,15 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal a
     p.restore();
     if (!letter.isEmpty())
         tag(p, a + (b - a) * at, letter);
+}
+
+void hollowBar(QPainter& p, QPointF a, QPointF b, qreal width) {
+    p.save();
+    p.setPen(pen(width + 2.6));
+    p.drawLine(a, b);
+    p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.restore();
 }
 
 void extension(QPainter& p, QPointF from, QPointF to) {
@@ -353,6 +380,21 @@ void tireEnd(QPainter& p, qreal centerX, qreal groundY, qreal width, qreal heigh
     p.setPen(pen(0.6));
     for (qreal x = r.left() + width * 0.25; x < r.right() - 2; x += width * 0.25)
         p.drawLine(QPointF(x, r.top() + 3), QPointF(x, r.top() + height * 0.12));
+    p.restore();
+}
+
+void rearEnd(QPainter& p, const RearEnd& r) {
+    tireEnd(p, r.cx - r.halfTrack, r.groundY, 46, r.tireHeight);
+    tireEnd(p, r.cx + r.halfTrack, r.groundY, 46, r.tireHeight);
+    p.save();
+    p.setPen(pen(kBody));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.cx - r.halfTrack + 23, r.axleY - 6, 2 * r.halfTrack - 46, 12));
+    p.drawEllipse(QPointF(r.cx, r.axleY), 25, 23);
+    const qreal railWidth = r.railOuter - r.railInner;
+    p.drawRect(QRectF(r.cx - r.railOuter, r.railTop, railWidth, 23));
+    p.drawRect(QRectF(r.cx + r.railInner, r.railTop, railWidth, 23));
+    p.drawRect(QRectF(r.cx - r.railInner, r.railTop + 6, 2 * r.railInner, 10));
     p.restore();
 }
 

@@ -4,11 +4,18 @@
 // (about one pixel at natural size); everything scales with the painter.
 
 #include <QPainter>
+#include <QSizeF>
+#include <functional>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
 namespace veltrace::draw {
+
+// Runs `paint` in a box of `natural` size scaled, without distortion, to
+// fit centred in `target` on a white ground, clipped to it.
+void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
+                 const std::function<void(QPainter&)>& paint);
 
 // Line weights.
 constexpr qreal kHeavy = 2.2;
@@ -29,6 +36,8 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size = 8);
 // A dimension line with an arrowhead at both ends and `letter` on a white
 // patch at `at` (0 = at a, 1 = at b; the middle by default).
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at = 0.5);
+// A thick link drawn as a hollow bar, as arms and rods are.
+void hollowBar(QPainter& p, QPointF a, QPointF b, qreal width);
 // A witness line from the measured feature out to a dimension line.
 void extension(QPainter& p, QPointF from, QPointF to);
 // An angle dimension: an arc about `center` from angle `fromDeg` to `toDeg`
@@ -87,5 +96,20 @@ void wheelSide(QPainter& p, QPointF center, qreal radius);
 
 // A tire seen from the front or the back: a rounded box standing on `groundY`.
 void tireEnd(QPainter& p, qreal centerX, qreal groundY, qreal width, qreal height);
+
+// A solid rear axle seen from behind: both tires, the tube with its
+// differential, and above it the frame rails end-on (between `railInner`
+// and `railOuter` either side of `cx`) joined by a crossmember.
+struct RearEnd {
+    qreal cx = 210;
+    qreal groundY = 250;
+    qreal halfTrack = 150;
+    qreal axleY = 190;
+    qreal tireHeight = 120;
+    qreal railTop = 118;
+    qreal railInner = 42;
+    qreal railOuter = 76;
+};
+void rearEnd(QPainter& p, const RearEnd& r);
 
 }  // namespace veltrace::draw

@@ -11,16 +11,6 @@ using namespace draw;
 
 namespace {
 
-// A thick link between two joints, drawn as a hollow bar.
-void link(QPainter& p, QPointF a, QPointF b, qreal width) {
-    p.save();
-    p.setPen(pen(width + 2.4));
-    p.drawLine(a, b);
-    p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-    p.restore();
-}
-
 // A tube cross-section: hatched ring.
 void tubeSection(QPainter& p, QPointF c, qreal outer, qreal inner) {
     QPainterPath ring;
@@ -112,7 +102,7 @@ void motionRatioFront(QPainter& p, bool left) {
     p.drawRoundedRect(QRectF(qMin(X(346), X(400)), 40, 54, 196), 12, 12);
     p.restore();
     coilSpring(p, spring + QPointF(0, -5), P(204, 50), 30, 6);
-    link(p, upperPivot, upperBall, 5);
+    hollowBar(p, upperPivot, upperBall, 5);
     p.save();
     p.setPen(pen(kHeavy));
     p.drawLine(ball, upperBall);
@@ -126,7 +116,7 @@ void motionRatioFront(QPainter& p, bool left) {
     p.setPen(pen(kHeavy));
     p.drawLine(swayLink, P(260, barY));
     p.restore();
-    link(p, pivot, ball, 8);
+    hollowBar(p, pivot, ball, 8);
     for (QPointF at : {pivot, ball, upperPivot, upperBall})
         pointMark(p, at, 4.5);
     pointMark(p, spring, 3);
@@ -162,18 +152,16 @@ void motionRatioRear(QPainter& p) {
     text(p, QPointF(cx - track, 30), QStringLiteral("LEFT"), 10, true);
     text(p, QPointF(cx + track, 30), QStringLiteral("RIGHT"), 10, true);
     ground(p, groundY, 20, 420);
-    tireEnd(p, cx - track, groundY, 46, 126);
-    tireEnd(p, cx + track, groundY, 46, 126);
-    p.save();
-    p.setPen(pen(kBody));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(cx - track + 23, axleY - 6, 2 * track - 46, 12));
-    p.drawEllipse(QPointF(cx, axleY), 24, 22);
-    // Frame rails end-on with a crossmember.
-    p.drawRect(QRectF(cx - 84, 64, 32, 22));
-    p.drawRect(QRectF(cx + 52, 64, 32, 22));
-    p.drawRect(QRectF(cx - 52, 70, 104, 9));
-    p.restore();
+    RearEnd axle;
+    axle.cx = cx;
+    axle.groundY = groundY;
+    axle.halfTrack = track;
+    axle.axleY = axleY;
+    axle.tireHeight = 126;
+    axle.railTop = 64;
+    axle.railInner = 52;
+    axle.railOuter = 84;
+    rearEnd(p, axle);
     centerline(p, QPointF(cx, 40), QPointF(cx, groundY - 2));
     text(p, QPointF(cx + 32, 50), QStringLiteral("centerline"), 9);
 
