@@ -5,16 +5,12 @@
 #include "analysis/analysiswindow.h"
 #include "analysis/carsummarypage.h"
 #include "calc/messages.h"
-
-#ifdef VT_HAVE_PRINT
 #include "print/printwindowpage.h"
 #include "print/screenprinter.h"
-#endif
 
 namespace veltrace {
 
 void AnalysisWindow::printSummary() {
-#ifdef VT_HAVE_PRINT
     // The window is fixed in size for the user; the page fitting resizes it
     // from code, so the limits are lifted for the print and set again after.
     setMinimumSize(0, 0);
@@ -24,7 +20,6 @@ void AnalysisWindow::printSummary() {
         printwindowpage(platform_, this, {[print] { print->hide(); }, [print] { print->show(); }});
     setFixedSize(size());
     if (outcome == PrintOutcome::Failed) platform_.showMessage(this, msg::summaryPrintError);
-#endif
 }
 
 void AnalysisWindow::screenPrint() {
@@ -32,10 +27,8 @@ void AnalysisWindow::screenPrint() {
         onScreenPrint();
         return;
     }
-#ifdef VT_HAVE_PRINT
-    if (!screenPrinter_) screenPrinter_ = std::make_shared<ScreenPrinter>(platform_);
+    if (!screenPrinter_) screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
     screenPrinter_->printcurrentscreen(this);
-#endif
 }
 
 }  // namespace veltrace

@@ -19,6 +19,7 @@
 #include "analysis/springpreloadpage.h"
 #include "analysis/weighttransferpage.h"
 #include "calc/wheelrate.h"
+#include "print/screenprinter.h"
 #include "widgets/entrybox.h"
 
 namespace veltrace {

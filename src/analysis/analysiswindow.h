@@ -85,7 +85,7 @@ private:
     std::unique_ptr<AnalysisContext> ctx_;
     QTabBar* tabs_ = nullptr;
     int fontPixels_ = 0;
-    std::shared_ptr<ScreenPrinter> screenPrinter_;
+    std::unique_ptr<ScreenPrinter> screenPrinter_;  // made on the first F3
     QLabel* lblcurrentfile_ = nullptr;
     std::array<EntryBox*, 8> boxes_{};
 

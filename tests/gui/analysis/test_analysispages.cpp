@@ -38,12 +38,15 @@ private slots:
     void weightTransferFailureKeepsEntryState();
     void lateralG_data();
     void lateralG();
+    void lateralGFailureShowsMessage();
+    void signsAndCommasAreDiscarded();
     void enterWalksToApplyWithoutComputing();
     void crossWeight_data();
     void crossWeight();
     void jackWeight_data();
     void jackWeight();
     void jackWeightWithoutTireCentres();
+    void jackRuleFailureKeepsWrittenBoxes();
     void jackApplyWritesScaleWeights();
     void summary();
     void summaryWeightDistribution();
@@ -132,6 +135,27 @@ void AnalysisPagesTest::lateralG() {
     QCOMPARE(f.box(3), boxD);
     QVERIFY(f.platform.shown.empty());
     QVERIFY(!f.window->box(1)->isHighlighted());
+}
+
+void AnalysisPagesTest::lateralGFailureShowsMessage() {
+    AnalysisFixture f;
+    f.open();
+    f.window->selectTab(2);
+    // A lap time so short that the speed squared overflows.
+    f.typeAndLeave(0, "0." + QString(170, '0') + "1");
+    f.typeAndLeave(1, "300");
+    QCOMPARE(f.platform.shown.size(), size_t(1));
+    QVERIFY(f.platform.shown[0] == msg::weightTransferError);
+    QCOMPARE(f.box(3), QString("0"));
+    QCOMPARE(f.box(1), QString("300"));
+}
+
+void AnalysisPagesTest::signsAndCommasAreDiscarded() {
+    AnalysisFixture f;
+    f.open();
+    f.window->selectTab(2);
+    f.typeAndLeave(2, "-1,5.5");
+    QCOMPARE(f.box(2), QString("15.5"));
 }
 
 void AnalysisPagesTest::enterWalksToApplyWithoutComputing() {
@@ -247,6 +271,22 @@ void AnalysisPagesTest::jackWeightWithoutTireCentres() {
     f.typeAndLeave(5, "");
     QCOMPARE(f.box(4), QString("800"));
     QCOMPARE(f.box(5), QString());  // kept as typed: the rule stopped first
+    QCOMPARE(f.box(6), QString("750"));
+    QCOMPARE(f.box(7), QString("750"));
+}
+
+void AnalysisPagesTest::jackRuleFailureKeepsWrittenBoxes() {
+    AnalysisFixture f;
+    f.open();
+    // A total weight so large that the moment balance overflows.
+    f.set({{1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "1e308"},
+           {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
+    f.window->selectTab(4);
+    f.typeAndLeave(4, "800");
+    QCOMPARE(f.platform.shown.size(), size_t(1));
+    QVERIFY(f.platform.shown[0] == msg::weightTransferError);
+    QCOMPARE(f.box(4), QString("800"));
+    QCOMPARE(f.box(5), QString("700"));  // written before the failure
     QCOMPARE(f.box(6), QString("750"));
     QCOMPARE(f.box(7), QString("750"));
 }

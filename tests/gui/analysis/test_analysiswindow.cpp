@@ -2,6 +2,8 @@
 // F3, printing the summary, and pictures of every page for a look.
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
@@ -54,8 +56,16 @@ void AnalysisWindowTest::opensQuietlyForANewCar() {
     QCOMPARE(tabs->count(), 5);
     for (int i = 0; i < 5; ++i) QCOMPARE(tabs->tabText(i), captions[i]);
     for (int i = 0; i < 8; ++i) QCOMPARE(f.box(i), QString("0"));
-    // The user cannot drag its size.
+    // 7/8 of the screen, centred on it; the user cannot drag its size.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(f.window->size(), QSize(screen.width() * 7 / 8, screen.height() * 7 / 8));
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+    const QPoint off = f.window->frameGeometry().center() -
+                       QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 2, "not centred");
+    // Only the instructions until a tab is chosen.
+    QVERIFY(f.find<QWidget>("frminstructions")->isVisible());
+    QVERIFY(!f.find<QWidget>("frmweighttransfer")->isVisible());
 }
 
 void AnalysisWindowTest::eachTabShowsOnlyItsPage() {
@@ -147,9 +157,6 @@ void AnalysisWindowTest::titleBarCloseDestroys() {
 }
 
 void AnalysisWindowTest::f3KeepsTheBoxAndAsks() {
-#ifndef VT_HAVE_PRINT
-    QSKIP("built without the print library");
-#else
     AnalysisFixture f;
     f.open();
     f.window->selectTab(2);
@@ -165,7 +172,6 @@ void AnalysisWindowTest::f3KeepsTheBoxAndAsks() {
     f.window->selectTab(3);
     QTest::keyClick(f.find<QPushButton>("btninputscreen1"), Qt::Key_F3);
     QCOMPARE(f.platform.shown.size(), size_t(2));
-#endif
 }
 
 void AnalysisWindowTest::printSummary_data() {
@@ -179,9 +185,6 @@ void AnalysisWindowTest::printSummary_data() {
 }
 
 void AnalysisWindowTest::printSummary() {
-#ifndef VT_HAVE_PRINT
-    QSKIP("built without the print library");
-#else
     QFETCH(bool, cancel);
     QFETCH(bool, fail);
     QFETCH(int, printed);
@@ -209,7 +212,6 @@ void AnalysisWindowTest::printSummary() {
     QVERIFY(print->isVisible());
     QCOMPARE(f.window->size(), before);
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
-#endif
 }
 
 void AnalysisWindowTest::screenshots_data() {
