@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     int aborted = 0;
     int selections = 0;
     std::vector<std::string>* log = nullptr;
+    // Called on every printImage, e.g. to see what the window showed then.
+    std::function<void(const QImage&)> onPrintImage;
 
     QSize pageSize() override { return hasPrinter ? page : QSize(); }
     bool selectPrinter(QWidget*) override {
@@ -36,6 +39,7 @@ public:
     }
     bool printImage(const QImage& image) override {
         note("printImage");
+        if (onPrintImage) onPrintImage(image);
         if (!hasPrinter || failPrint || image.isNull()) return false;
         printedImages.push_back(image);
         return true;
