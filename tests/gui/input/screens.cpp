@@ -1,0 +1,42 @@
+// Not a test: shows the real program on the current screen, selects every
+// input tab (and the three motion-ratio screens) and saves each as a PNG in
+// the folder given as the first argument. Run it under Xvfb to look at the
+// layout at a given screen size.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include "app/inputwindow.h"
+#include "app/program.h"
+#include "platform/qtplatform.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    veltrace::QtPlatform platform;
+    veltrace::Program program(platform);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    program.start(screen);
+    veltrace::InputWindow& w = program.input();
+    QTest::qWait(300);
+    auto grab = [&](const QString& name) {
+        QTest::qWait(150);
+        QScreen* s = QGuiApplication::primaryScreen();
+        s->grabWindow(0).save(out + "/" + name + ".png");
+    };
+    const int tabs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14};
+    for (int t : tabs) {
+        w.selectTab(t);
+        grab(QStringLiteral("tab%1").arg(t, 2, 10, QChar('0')));
+    }
+    for (const char* item : {"mnuleftfront", "mnurightfront", "mnurear"}) {
+        w.mnuuncheck();
+        w.menuItem(item)->setChecked(true);
+        w.selectTab(12);
+        grab(QStringLiteral("tab12-%1").arg(item));
+    }
+    return 0;
+}

@@ -1,0 +1,325 @@
+// The input window: start-up, tabs, menus and the rules of the entry boxes,
+// driven with real key and mouse events.
+#include <QAction>
+#include <QMenuBar>
+
+#include "app/simpleinputpage.h"
+#include "app/testweightpage.h"
+#include "dialogs/cgdialog.h"
+#include "dialogs/rrcdialog.h"
+#include "inputfixture.h"
+
+using namespace veltrace;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<InputFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<InputFixture>(); }
+    void cleanup() {
+        VT_CHECK_NO_SURPRISES(*f);
+        f.reset();
+    }
+
+    void startupSize_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("640x480 full width, 15/16 high") << QSize(640, 480) << QSize(640, 450);
+        QTest::newRow("800x600 7/8") << QSize(800, 600) << QSize(700, 525);
+        QTest::newRow("1024x768 7/8") << QSize(1024, 768) << QSize(896, 672);
+        QTest::newRow("1920x1080 7/8") << QSize(1920, 1080) << QSize(1680, 945);
+        QTest::newRow("640x400 is not the small screen") << QSize(640, 400) << QSize(560, 350);
+    }
+    void startupSize() {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, window);
+        QCOMPARE(InputWindow::startupSize(screen), window);
+    }
+
+    void startupState() {
+        InputWindow& w = *f->window;
+        QCOMPARE(w.windowTitle(), QString("Veltrace ver  4.15"));
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QCOMPARE(w.currentTab(), 1);
+        QCOMPARE(f->car().swaybartype, std::string("nascar"));
+        QCOMPARE(w.tabBar()->count(), 14);
+        QCOMPARE(w.tabBar()->tabText(0), QString("Input instructions"));
+        QCOMPARE(w.tabBar()->tabData(1).toString(), QString("whlbase"));
+        QCOMPARE(w.tabBar()->tabText(13), QString("Spring Rates"));
+        QVERIFY(w.tabBar()->usesScrollButtons());
+        QVERIFY(w.frame(0)->isVisible());
+        for (int i = 1; i < 16; ++i) QVERIFY(!w.frame(i)->isVisible());
+        for (int i = 0; i < 52; ++i) QCOMPARE(f->text(i), QString("0"));
+        QCOMPARE(w.currentFileLabel()->text(), QString());
+    }
+
+    void menuCaptions() {
+        QStringList top;
+        for (QAction* a : f->window->menuBar()->actions()) top << a->text();
+        QCOMPARE(top, QStringList({"&File", "&Car Info", "&Weight", "&Suspension", "&Analysis"}));
+        const std::pair<const char*, const char*> items[] = {
+            {"mnunew", "&New"}, {"mnuopen", "&Open"}, {"mnusave", "&Save"}, {"mnuexit", "E&xit"},
+            {"mnufuel", "fuel"}, {"mnufrntrollcenter", "Front Roll Center"},
+            {"mnuleftfront", "Left Front"}, {"mnujacksweight", "Jacks Weight"}};
+        for (const auto& [name, text] : items) QCOMPARE(f->window->menuItem(name)->text(), QString(text));
+    }
+
+    // Each tab shows exactly its frame, enabled, and checks its menu item.
+    void enteringTabs_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("focusBox");
+        QTest::newRow("2") << 2 << "frmwheelbase" << "mnuwheelbase" << 0;
+        QTest::newRow("3") << 3 << "frmtirecenters" << "mnutirecenters" << 1;
+        QTest::newRow("4") << 4 << "frmscaleweight" << "mnuscaleweight" << 11;
+        QTest::newRow("5") << 5 << "frmcenterofgravity" << "mnucenterofgravity" << 5;
+        QTest::newRow("6") << 6 << "frmunsprungweight" << "mnuunsprungweight" << 15;
+        QTest::newRow("7") << 7 << "frmfuel" << "mnufuel" << 18;
+        QTest::newRow("8") << 8 << "frmaddweight" << "mnuaddweight" << 22;
+        QTest::newRow("9") << 9 << "frmsubtractweight" << "mnusubtractweight" << 26;
+        QTest::newRow("11") << 11 << "frmrearrollcenter" << "mnurearrollcenter" << 30;
+        QTest::newRow("14") << 14 << "frmspringrates" << "mnuspringrates" << 49;
+    }
+    void enteringTabs() {
+        QFETCH(int, tab);
+        QFETCH(QString, frame);
+        QFETCH(QString, item);
+        QFETCH(int, focusBox);
+        f->window->tabBar()->setCurrentIndex(tab - 1);  // as a click does
+        int visible = 0;
+        for (int i = 0; i < 16; ++i) {
+            QWidget* fr = f->window->frame(i);
+            const bool mine = fr->objectName() == frame;
+            QCOMPARE(fr->isVisible(), mine);
+            QCOMPARE(fr->isEnabled(), mine);
+            visible += fr->isVisible();
+        }
+        QCOMPARE(visible, 1);
+        for (QAction* a : f->window->findChildren<QAction*>())
+            if (a->isCheckable()) QCOMPARE(a->isChecked(), a->objectName() == item);
+        QCOMPARE(f->focus(), f->box(focusBox));
+        QVERIFY(f->box(focusBox)->isHighlighted());
+    }
+
+    // A menu item selects its tab; its own click never toggles the mark.
+    void menuItemSelectsTab() {
+        QAction* fuel = f->window->menuItem("mnufuel");
+        fuel->trigger();
+        QCOMPARE(f->window->currentTab(), 7);
+        QVERIFY(fuel->isChecked());
+        fuel->trigger();  // again, on the shown tab
+        QVERIFY(fuel->isChecked());
+        f->window->menuItem("mnuweighttransfer")->trigger();
+        QVERIFY(!f->window->menuItem("mnuweighttransfer")->isChecked());
+        f->window->menuItem("mnucarsummary")->trigger();
+        QCOMPARE(f->analysisOpened, (std::vector<std::pair<int, bool>>{{2, true}, {5, true}}));
+    }
+
+    void rearMenuShowsRearScreen() {
+        f->window->menuItem("mnurear")->trigger();
+        QCOMPARE(f->window->currentTab(), 12);
+        QVERIFY(f->window->frame(13)->isVisible());
+        QVERIFY(!f->window->frame(11)->isVisible());
+        for (QAction* a : f->window->findChildren<QAction*>())
+            if (a->isCheckable()) QCOMPARE(a->isChecked(), a->objectName() == "mnurear");
+        QCOMPARE(f->focus(), f->box(40));
+    }
+
+    // Selecting the shown tab from code runs its handler again.
+    void reselectingRunsHandler() {
+        f->load({{10, "800"}, {11, "850"}, {12, "750"}, {13, "800"}});
+        f->window->selectTab(5);
+        QCOMPARE(f->text(5), QString("3200"));
+        QCOMPARE(f->text(7), QString("1650"));
+        f->set(5, "1");
+        f->set(12, "0");
+        f->window->selectTab(5);
+        QCOMPARE(f->text(5), QString("0"));
+        QCOMPARE(f->text(7), QString("0"));
+    }
+
+    void enterMovesFocus_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("0 Apply") << 2 << 0 << "btnapply0";
+        QTest::newRow("1 next box") << 3 << 1 << "txtinput2";
+        QTest::newRow("4 Apply") << 3 << 4 << "btnapply1";
+        QTest::newRow("9 Apply") << 5 << 9 << "btnapply2";
+        QTest::newRow("11 right rear") << 4 << 11 << "txtinput12";
+        QTest::newRow("13 Apply") << 4 << 13 << "btnapply3";
+        QTest::newRow("17 Apply") << 6 << 17 << "btnapply4";
+        QTest::newRow("21 Alcohol") << 7 << 21 << "chkalcohol";
+        QTest::newRow("25 Apply") << 8 << 25 << "btnapply6";
+        QTest::newRow("29 Apply") << 9 << 29 << "btnapply7";
+        QTest::newRow("31 Apply") << 11 << 31 << "btnapply8";
+        QTest::newRow("51 Apply") << 14 << 51 << "btnapply11";
+    }
+    void enterMovesFocus() {
+        QFETCH(int, tab);
+        QFETCH(int, box);
+        QFETCH(QString, target);
+        f->set(box, "7");
+        f->window->selectTab(tab);
+        f->box(box)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f->box(box), Qt::Key_Return);
+        QVERIFY(f->focus());
+        QCOMPARE(f->focus()->objectName(), target);
+        QCOMPARE(f->text(box), QString("0"));  // Enter on a fresh box empties it
+    }
+
+    void tabOrder() {
+        f->window->selectTab(4);
+        QStringList seen;
+        for (int i = 0; i < 4; ++i) {
+            seen << f->focus()->objectName();
+            QTest::keyClick(f->focus(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, QStringList({"txtinput11", "txtinput10", "txtinput13", "txtinput12"}));
+        f->window->selectTab(3);
+        f->box(2)->setFocus(Qt::TabFocusReason);
+        seen.clear();
+        for (int i = 0; i < 4; ++i) {
+            seen << f->focus()->objectName();
+            QTest::keyClick(f->focus(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, QStringList({"txtinput2", "txtinput3", "txtinput4", "txtinput1"}));
+    }
+
+    // F1 to F3 leave a highlighted box alone.
+    void functionKeysKeepBox() {
+        f->set(0, "1250");
+        f->window->selectTab(2);
+        QVERIFY(f->box(0)->isHighlighted());
+        QTest::keyClick(f->box(0), Qt::Key_F3);
+        QTest::keyClick(f->box(0), Qt::Key_F1);
+        QCOMPARE(f->text(0), QString("1250"));
+        QVERIFY(f->box(0)->isHighlighted());
+    }
+
+    void tireCenterQuestion_data() {
+        QTest::addColumn<int>("amountBox");
+        QTest::newRow("fuel") << 21;
+        QTest::newRow("added weight") << 25;
+        QTest::newRow("removed weight") << 29;
+    }
+    // No: the focus goes to Apply, nothing changes. Yes: every amount is 0.
+    void tireCenterQuestion() {
+        QFETCH(int, amountBox);
+        f->load(kCompleteCar);
+        f->car().cgpos[1] = 18;
+        f->set(amountBox, "10");
+        f->answer({Answer::No});
+        f->window->selectTab(3);
+        QCOMPARE(f->titles(), std::vector<std::string>{"Please Read"});
+        QCOMPARE(f->focus()->objectName(), QString("btnapply1"));
+        QCOMPARE(f->text(amountBox), QString("10"));
+        f->answer({Answer::Yes});
+        f->box(2)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f->titles().size(), size_t(2));
+        QCOMPARE(f->focus(), f->box(2));
+        for (int i = 18; i <= 29; ++i) QCOMPARE(f->text(i), QString("0"));
+        f->box(3)->setFocus(Qt::MouseFocusReason);  // nothing applied now: no question
+        QCOMPARE(f->titles().size(), size_t(2));
+    }
+
+    void titleBarCloseEndsWithoutAsking() {
+        f->window->close();
+        QCOMPARE(f->ended, 1);
+        QVERIFY(f->platform.shown.empty());
+    }
+
+    // The typical road from tab 1 to the rear roll center dialog, typed.
+    void typicalRoad() {
+        InputWindow& w = *f->window;
+        auto type = [&](const char* keys) { QTest::keyClicks(f->focus(), keys); };
+        auto enter = [&] { QTest::keyClick(f->focus(), Qt::Key_Return); };
+        auto click = [&](const char* name) { QTest::mouseClick(f->child(name), Qt::LeftButton); };
+
+        w.tabBar()->setCurrentIndex(1);
+        f->set(0, "1250");
+        w.selectTab(2);
+        type("100");  // replaces the highlighted 1250
+        QCOMPARE(f->text(0), QString("100"));
+        enter();
+        click("btnapply0");
+        QCOMPARE(w.currentTab(), 3);
+        QCOMPARE(f->focus(), f->box(1));
+        type("3-0a");  // the minus sign and the letter are discarded
+        enter();
+        type("30"), enter(), type("30"), enter();
+        enter();  // box 4: Enter without typing
+        QCOMPARE(f->focus()->objectName(), QString("btnapply1"));
+        QCOMPARE(f->text(4), QString("0"));
+        f->box(4)->setFocus(Qt::MouseFocusReason);
+        type("30");
+        click("btnapply1");
+        for (int i = 1; i <= 4; ++i) QCOMPARE(f->text(i), QString("30"));
+
+        QCOMPARE(w.currentTab(), 4);
+        type("850"), enter(), type("750"), enter(), type("800"), enter();
+        f->box(10)->setFocus(Qt::MouseFocusReason);
+        type("800");
+        click("btnapply3");
+        QCOMPARE(w.currentTab(), 5);
+        QCOMPARE(f->text(5), QString("3200"));
+        QCOMPARE(f->text(7), QString("1650"));
+        enter();
+        type("13"), enter(), enter();
+        QCOMPARE(f->text(6), QString("13"));
+        QCOMPARE(f->text(7), QString("0"));  // Enter emptied it
+        f->box(7)->setFocus(Qt::MouseFocusReason);
+        type("1650"), enter(), type("10"), enter(), type("1666"), enter();
+        QCOMPARE(f->text(5), QString("0"));
+        f->box(5)->setFocus(Qt::MouseFocusReason);
+        type("3200");
+        click("btnapply2");
+        QVERIFY(w.cgDialog());
+        QVERIFY(!w.isEnabled());
+        QTest::mouseClick(w.cgDialog()->okayButton(), Qt::LeftButton);
+        QVERIFY(w.isEnabled());
+        QCOMPARE(w.currentTab(), 6);
+
+        type("90"), enter(), type("120"), enter(), type("120"), enter();
+        f->box(14)->setFocus(Qt::MouseFocusReason);
+        type("90");
+        click("btnapply4");
+        QCOMPARE(w.currentTab(), 7);
+        QVERIFY(f->child<QCheckBox>("chkpump")->isChecked());
+        click("btnapply5");  // no fuel: the scale weights stay
+        QCOMPARE(w.currentTab(), 8);
+        QCOMPARE(f->text(10), QString("800"));
+
+        QTest::mouseClick(f->window->addWeightPage()->behindAxleBox(), Qt::LeftButton);
+        f->box(23)->setFocus(Qt::MouseFocusReason);
+        type("30");
+        f->box(24)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f->text(23), QString("-30"));
+        QTest::mouseClick(f->window->addWeightPage()->behindAxleBox(), Qt::LeftButton);
+        QCOMPARE(f->text(23), QString("30"));
+        click("btnapply6");
+        QCOMPARE(w.currentTab(), 9);
+        f->answer({Answer::Cancel, Answer::No});  // the A-arm import offer
+        click("btnapply7");
+        QCOMPARE(w.currentTab(), 10);
+        QCOMPARE(f->titles(), (std::vector<std::string>{"Helpful Hint", "Helpful Hint"}));
+
+        w.menuItem("mnurearrollcenter")->trigger();
+        QCOMPARE(f->focus(), f->box(30));
+        type("11"), enter(), type("14"), enter();
+        QCOMPARE(f->focus()->objectName(), QString("btnapply8"));
+        QTest::keyClick(f->focus(), Qt::Key_Space);
+        QVERIFY(w.rrcDialog());
+        QCOMPARE(w.rrcDialog()->height()->text(), QString("12.5"));
+        QVERIFY(!w.isEnabled());
+        QTest::mouseClick(w.rrcDialog()->okayButton(), Qt::LeftButton);
+        QVERIFY(w.isEnabled());
+        QCOMPARE(w.currentTab(), 12);
+        QCOMPARE(f->car().rollcenters[1][1], 12.5);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
