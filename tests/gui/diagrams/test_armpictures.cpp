@@ -16,6 +16,8 @@ private slots:
     void namesFollowTheScreens();
     void namesParseBack();
     void everyPictureIsDrawnAndDistinct();
+    void leftIsTheMirrorOfRight_data();
+    void leftIsTheMirrorOfRight();
     void generatorWritesAllFiles();
     void buildPutsPicturesBesideTheProgram();
     void missingOrBrokenFileGivesNullPixmap();
@@ -61,6 +63,28 @@ void ArmPicturesTest::everyPictureIsDrawnAndDistinct() {
         seen.append(image);
         QVERIFY(image.save(folder + "/" + QString(n).replace(".bmp", ".png")));
     }
+}
+
+void ArmPicturesTest::leftIsTheMirrorOfRight_data() {
+    QTest::addColumn<QString>("leftName");
+    for (const QString& n : kExpected)
+        if (n.startsWith("gml") || n.startsWith("fordl"))
+            QTest::newRow(qPrintable(n)) << n;
+}
+
+void ArmPicturesTest::leftIsTheMirrorOfRight() {
+    // Same corner, other side of the car: the line work mirrors, only the
+    // lettering reads the same way round.
+    QFETCH(QString, leftName);
+    QString rightName = leftName;
+    rightName[leftName.startsWith("gm") ? 2 : 4] = QLatin1Char('r');
+    const QImage left = armDiagram(leftName);
+    const QImage right = armDiagram(rightName);
+    const int belowTitle = 40;
+    const double mirrored = test::inkAgreement(left.mirrored(true, false), right, belowTitle);
+    const double asIs = test::inkAgreement(left, right, belowTitle);
+    QVERIFY2(mirrored > 0.65, qPrintable(QStringLiteral("mirrored %1").arg(mirrored)));
+    QVERIFY2(asIs < mirrored - 0.2, qPrintable(QStringLiteral("as is %1").arg(asIs)));
 }
 
 void ArmPicturesTest::generatorWritesAllFiles() {

@@ -19,6 +19,7 @@ private slots:
     void paintsInsideTargetKeepingAspect();
     void namesAreDistinct();
     void drawingsDiffer();
+    void rightFrontMirrorsLeftFront();
     void widgetFollowsAspect();
     void writesPictures();
 };
@@ -91,6 +92,23 @@ void DiagramsTest::drawingsDiffer() {
             QVERIFY2(other != image, qPrintable(diagramName(d)));
         seen.append(image);
     }
+}
+
+void DiagramsTest::rightFrontMirrorsLeftFront() {
+    auto draw = [](Diagram d) {
+        QImage image(aspect(d).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintDiagram(painter, QRectF(image.rect()), d);
+        return image;
+    };
+    const QImage left = draw(Diagram::MotionRatioLeftFront);
+    const QImage right = draw(Diagram::MotionRatioRightFront);
+    QCOMPARE(left.size(), right.size());
+    const int belowTitle = 24;
+    const double mirrored = test::inkAgreement(left.mirrored(true, false), right, belowTitle);
+    QVERIFY2(mirrored > 0.75, qPrintable(QString::number(mirrored)));
+    QVERIFY(test::inkAgreement(left, right, belowTitle) < mirrored - 0.2);
 }
 
 void DiagramsTest::widgetFollowsAspect() {
