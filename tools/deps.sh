@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, but only those missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth)
+pkgs=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
