@@ -1,5 +1,6 @@
 // Printing from the analysis window: the Car Summary page and F3.
 
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "analysis/analysiswindow.h"
@@ -15,9 +16,18 @@ void AnalysisWindow::printSummary() {
     // from code, so the limits are lifted for the print and set again after.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Only the client area goes on paper: no menu bar, no Print button.
     QPushButton* print = summary_->printButton();
-    const PrintOutcome outcome =
-        printwindowpage(platform_, this, {[print] { print->hide(); }, [print] { print->show(); }});
+    QWidget* menu = menuBar();
+    const PrintOutcome outcome = printwindowpage(platform_, this,
+                                                 {[print, menu] {
+                                                      print->hide();
+                                                      menu->hide();
+                                                  },
+                                                  [print, menu] {
+                                                      menu->show();
+                                                      print->show();
+                                                  }});
     setFixedSize(size());
     if (outcome == PrintOutcome::Failed) platform_.showMessage(this, msg::summaryPrintError);
 }

@@ -39,6 +39,8 @@ public:
     ~AnalysisWindow() override;
 
     // 1..5. Runs that tab's show steps, also when it is already selected.
+    // An opener enables and shows the window first, then selects the tab, so
+    // the focus steps land in a visible page.
     void selectTab(int tab);
     int currentTab() const;
 

@@ -16,12 +16,9 @@ JackWeightPage::JackWeightPage(AnalysisContext& ctx, QWidget* parent)
     auto* car = new CarPicture("picjackweight", 520, 260, this);
     const char* lbs[4] = {"lbllbsjlf", "lbllbsjrf", "lbllbsjlr", "lbllbsjrr"};
     for (int i = 0; i < 4; ++i) {
-        const bool front = i < 2, right = i % 2 == 1;
         boxes_[i] = new EntryBox;
         boxes_[i]->setObjectName(QString("txtinput%1").arg(i + 4));
-        QWidget* pair = withUnit(boxes_[i], lbs[i], "lbs.", car, 9);
-        car->pin(pair, car->beside(front, right),
-                 (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        car->pinWeight(i, boxes_[i], lbs[i], 9);
     }
 
     QGroupBox* note = noteFrame("frmjacknote",

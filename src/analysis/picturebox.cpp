@@ -1,5 +1,7 @@
 #include "analysis/picturebox.h"
 
+#include "analysis/pageparts.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,6 +112,12 @@ CarPicture::CarPicture(const char* name, qreal sheetWidth, qreal centerX, QWidge
 QPointF CarPicture::beside(bool front, bool right) const {
     const qreal dx = kHalfTrack + kTireW / 2 + 8;
     return {centerX_ + (right ? dx : -dx), front ? kFrontY : kRearY};
+}
+
+void CarPicture::pinWeight(int corner, QWidget* value, const char* lbsName, int chars) {
+    const bool front = corner < 2, right = corner % 2 == 1;
+    pin(withUnit(value, lbsName, "lbs.", this, chars), beside(front, right),
+        (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }
 
 void CarPicture::paintPicture(QPainter& p) {

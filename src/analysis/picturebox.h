@@ -50,6 +50,9 @@ public:
     static constexpr qreal kTireW = 24, kTireL = 48;
     // Just outside a tire, where its figures go.
     QPointF beside(bool front, bool right) const;
+    // Puts `value` with a "lbs." label beside wheel `corner` (0 LF, 1 RF,
+    // 2 LR, 3 RR), on the outer side of the tire.
+    void pinWeight(int corner, QWidget* value, const char* lbsName, int chars = 0);
 
 protected:
     void paintPicture(QPainter& p) override;

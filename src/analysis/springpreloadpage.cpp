@@ -15,11 +15,8 @@ SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
     const char* names[4] = {"Label1", "Label2", "Label3", "Label4"};
     const char* lbs[4] = {"lbllbscwlf", "lbllbscwrf", "lbllbscwlr", "lbllbscwrr"};
     for (int i = 0; i < 4; ++i) {
-        const bool front = i < 2, right = i % 2 == 1;
-        preload_[i] = valueLabel(names[i], nullptr, right ? Qt::AlignLeft : Qt::AlignRight);
-        QWidget* pair = withUnit(preload_[i], lbs[i], "lbs.", car);
-        car->pin(pair, car->beside(front, right),
-                 (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        preload_[i] = valueLabel(names[i], nullptr);
+        car->pinWeight(i, preload_[i], lbs[i]);
     }
 
     auto* diagonals = new DiagonalPicture("picdiagonals", this);

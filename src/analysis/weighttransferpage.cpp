@@ -43,11 +43,8 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
     const char* names[4] = {"Label6", "Label7", "Label8", "Label9"};
     const char* lbs[4] = {"lbllbslf", "lbllbsrf", "lbllbslr", "lbllbsrr"};
     for (int i = 0; i < 4; ++i) {
-        const bool front = i < 2, right = i % 2 == 1;
-        corners_[i] = valueLabel(names[i], nullptr, right ? Qt::AlignLeft : Qt::AlignRight);
-        QWidget* pair = withUnit(corners_[i], lbs[i], "lbs.", picweighttransfer2_);
-        picweighttransfer2_->pin(pair, picweighttransfer2_->beside(front, right),
-                                 (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        corners_[i] = valueLabel(names[i], nullptr);
+        picweighttransfer2_->pinWeight(i, corners_[i], lbs[i]);
     }
     // The two differences side by side under the car, a short line between.
     auto* diffs = new QGridLayout;

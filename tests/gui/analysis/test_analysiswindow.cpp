@@ -210,6 +210,7 @@ void AnalysisWindowTest::printSummary() {
         page.save(outDir() + "/summary-printed.png");
     }
     QVERIFY(print->isVisible());
+    QVERIFY(f.window->menuBar()->isVisible());
     QCOMPARE(f.window->size(), before);
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
 }
