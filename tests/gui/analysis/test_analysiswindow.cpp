@@ -2,6 +2,7 @@
 // F3, printing the summary, and pictures of every page for a look.
 
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenuBar>
@@ -31,6 +32,7 @@ class AnalysisWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensQuietlyForANewCar();
+    void fixedTexts();
     void eachTabShowsOnlyItsPage();
     void returningHidesAndKeepsTheWindow_data();
     void returningHidesAndKeepsTheWindow();
@@ -66,6 +68,52 @@ void AnalysisWindowTest::opensQuietlyForANewCar() {
     // Only the instructions until a tab is chosen.
     QVERIFY(f.find<QWidget>("frminstructions")->isVisible());
     QVERIFY(!f.find<QWidget>("frmweighttransfer")->isVisible());
+}
+
+void AnalysisWindowTest::fixedTexts() {
+    AnalysisFixture f;
+    f.open();
+    QStringList labels;
+    for (QLabel* l : f.window->findChildren<QLabel*>()) labels << l->text();
+    const QStringList expected{
+        "Analysis Instructions",
+        "1. As with the Input section, click on the tabs above to see different screens.",
+        "2. The main feature of the analysis section is on the \"Weight Transfer\" tab.  This "
+        "feature can show you the estimated weight on each tire while cornering.",
+        "3. The Cross Weight analysis displays the \"Wedge\" and preload for your vehicle.",
+        "4. The Jack Weight analysis displays the resulting weight on the remaing three wheels "
+        "are if you were to use your car's weight jackers to change the weight on any one wheel.",
+        "Special Keys",
+        "1. Pressing the function key \"F3\" while on one of the analysis screens will print "
+        "whatever is currently displayed on the computer monitor.",
+        " If you wish to see the the weight transer for a specific G-force, leave boxes A and B "
+        "empty and enter in the appropriate banking angle in box C and G-force in box D.  "
+        "Otherwise the G-force will be calculated from the data in boxes A and B.",
+        "A:", "B:", "C:", "D:",
+        "Amount of time, in seconds, to get from point A to B along the dotted path.",
+        "The banking angle, in degrees, of the corner.", "Lateral G-force.",
+        "Front Diff.", "Rear Diff.", "lbs.", "Preload on each wheel", "%",
+        "-Click on one of the four weights you wish to change.",
+        "-Type, in the box, the desired weight at that wheel.",
+        "-Press the Tab or Enter key to see the resulting weight at the other three wheels.",
+        "Scale Weights", "Spring Rates", "Ride Rates", "i.e. wheel rates w/o sway bar",
+        "Wheel Rates", "Cross Weights", "Weight Transfer", "G's @", "degrees banking",
+        "Load Difference", "Weight Distribution", "Front:", "Rear:", "  Left:", "Right:",
+        "Total:", "Center of Gravity", "Roll Center Height", "inches",
+        "Roll Stiffness Distribution", " Rear:", "Fuel in Tank", "Gallons",
+        "Current File being Analyzed:"};
+    for (const QString& t : expected) QVERIFY2(labels.contains(t), qPrintable(t));
+
+    const QStringList pageTitles{"Instructions", "Weight Transfer", "Spring Preload",
+                                 "Jack Weight", "Car Summary"};
+    for (int p = 0; p < 5; ++p) QCOMPARE(f.find<QGroupBox>(kPages[p])->title(), pageTitles[p]);
+    for (const char* b : {"btninputscreen0", "btninputscreen1", "btninputscreen2"})
+        QCOMPARE(f.find<QPushButton>(b)->text(), QString("Return to input screen"));
+    QCOMPARE(f.find<QPushButton>("btnwtapply")->text(), QString("Apply"));
+    QCOMPARE(f.find<QPushButton>("btnapply")->text(), QString("Apply"));
+    QCOMPARE(f.find<QPushButton>("btnsummaryprint")->text(), QString("Print"));
+    QCOMPARE(f.window->menuBar()->findChild<QAction*>("back")->text(),
+             QString("<--- Back to input screen"));
 }
 
 void AnalysisWindowTest::eachTabShowsOnlyItsPage() {
