@@ -59,8 +59,12 @@ public:
     QCheckBox* fordBox() const { return chkfordsuspension_; }
     RcDialog* rcDialog() const { return rc_; }
 
+    // The "Common Conversions (inches)" panel, also on the motion-ratio
+    // screens.
+    static QWidget* conversionsPanel(QWidget* parent);
+
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();

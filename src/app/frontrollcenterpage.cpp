@@ -1,0 +1,341 @@
+#include "app/frontrollcenterpage.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/armimport.h"
+#include "app/inputcontext.h"
+#include "calc/frontrollcenter.h"
+#include "dialogs/rcdialog.h"
+#include "widgets/entrybox.h"
+
+namespace veltrace {
+
+namespace {
+
+QString g_pictureDirectory;
+
+QString screenText(int n) { return QStringLiteral("Screen %1 of 12").arg(n); }
+
+// Screen n shows arm (n - 1) / 3, axis (n - 1) % 3; box A, B, C are the rear
+// pivot, front pivot and ball joint.
+int flatOf(int screen, int point) {
+    return armFlat((screen - 1) % 3, point, (screen - 1) / 3);
+}
+
+// Style, side, axis, arm: "fordlxup.bmp", "gmrzdn.bmp".
+QString diagramFile(int screen, bool ford) {
+    static const char* const kAxis[] = {"x", "y", "z"};
+    const int arm = (screen - 1) / 3;
+    return QStringLiteral("%1%2%3%4.bmp")
+        .arg(ford ? "ford" : "gm")
+        .arg(arm < 2 ? "l" : "r")
+        .arg(kAxis[(screen - 1) % 3])
+        .arg(arm % 2 == 0 ? "up" : "dn");
+}
+
+QString boxText(double v) { return QString::fromStdString(plainText(v)); }
+
+}  // namespace
+
+void FrontRollCenterPage::setPictureDirectory(const QString& dir) { g_pictureDirectory = dir; }
+
+QString FrontRollCenterPage::pictureDirectory() {
+    return g_pictureDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
+                                        : g_pictureDirectory;
+}
+
+FrontRollCenterPage::FrontRollCenterPage(InputContext& ctx,
+                                         const std::array<QString, 36>& armlabels,
+                                         QWidget* parent)
+    : QWidget(parent), ctx_(ctx), armlabels_(armlabels) {
+    setObjectName(QStringLiteral("frmfrontrollcenter"));
+    buildUi();
+    lblfrcscreen_->setText(screenText(1));
+    lblfrcDA_->setText(armlabels_[0]);
+    lblfrcDB_->setText(armlabels_[1]);
+    lblfrcDC_->setText(armlabels_[2]);
+    showPicture(diagramFile(1, false));
+
+    rc_ = new RcDialog(ctx_.car);
+    connect(rc_, &RcDialog::okayed, this, [this] {
+        if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(true);
+        if (ctx_.selectTab) ctx_.selectTab(11);
+    });
+    connect(rc_, &RcDialog::cancelled, this, [this] {
+        if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(true);
+    });
+}
+
+FrontRollCenterPage::~FrontRollCenterPage() { delete rc_; }
+
+void FrontRollCenterPage::buildUi() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QGroupBox(QStringLiteral("Front Roll Center"), this);
+    outer->addWidget(frame);
+
+    picfrc_ = new QLabel(frame);
+    picfrc_->setObjectName(QStringLiteral("picfrc"));
+    picfrc_->setAlignment(Qt::AlignCenter);
+    picfrc_->setMinimumSize(160, 120);
+    picfrc_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    picfrc_->installEventFilter(this);
+
+    auto makeBox = [frame](const char* name) {
+        auto* b = new EntryBox(frame);
+        b->setObjectName(QLatin1String(name));
+        b->setPassesFunctionKeys(false);
+        b->setMaximumWidth(110);
+        return b;
+    };
+    txtfrcA_ = makeBox("txtfrcA");
+    txtfrcB_ = makeBox("txtfrcB");
+    txtfrcC_ = makeBox("txtfrcC");
+    auto makeCaption = [frame](const char* name) {
+        auto* l = new QLabel(frame);
+        l->setObjectName(QLatin1String(name));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+    };
+    lblfrcDA_ = makeCaption("lblfrcDA");
+    lblfrcDB_ = makeCaption("lblfrcDB");
+    lblfrcDC_ = makeCaption("lblfrcDC");
+
+    lblfrcscreen_ = new QLabel(frame);
+    lblfrcscreen_->setObjectName(QStringLiteral("lblfrcscreen"));
+    auto makeButton = [frame](const char* name, const char* caption) {
+        auto* b = new QPushButton(QLatin1String(caption), frame);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnfrcback_ = makeButton("btnfrcback", "Back");
+    btnfrcnext_ = makeButton("btnfrcnext", "Next");
+    btnfrcapply_ = makeButton("btnfrcapply", "Apply");
+    btnfrchelp_ = makeButton("btnfrchelp", "Help");
+    btncancel_ = makeButton("btncancel8", "Clear");
+    btnfrcback_->setEnabled(false);
+
+    chkfordsuspension_ = new QCheckBox(
+        QStringLiteral("NOTE: If you are using a Ford style suspension click here."), frame);
+    chkfordsuspension_->setObjectName(QStringLiteral("chkfordsuspension"));
+    auto* inches = new QLabel(QStringLiteral("NOTE:  All distances should be measured in inches."),
+                              frame);
+    inches->setWordWrap(true);
+
+    // Picture on the left, notes and conversions on the right; the three
+    // boxes and the buttons below across the whole frame.
+    auto* side = new QVBoxLayout;
+    side->addWidget(conversionsPanel(frame));
+    side->addSpacing(8);
+    side->addWidget(inches);
+    side->addWidget(chkfordsuspension_);
+    side->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(picfrc_, 3);
+    top->addLayout(side, 2);
+
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(2, 1);
+    rows->setHorizontalSpacing(8);
+    const std::array<EntryBox*, 3> boxes{txtfrcA_, txtfrcB_, txtfrcC_};
+    const std::array<QLabel*, 3> captions{lblfrcDA_, lblfrcDB_, lblfrcDC_};
+    const char* const letters[] = {"A:", "B:", "C:"};
+    for (int r = 0; r < 3; ++r) {
+        auto* letter = new QLabel(QLatin1String(letters[r]), frame);
+        letter->setBuddy(boxes[r]);
+        rows->addWidget(letter, r, 0);
+        rows->addWidget(boxes[r], r, 1);
+        rows->addWidget(captions[r], r, 2);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblfrcscreen_);
+    buttons->addStretch(1);
+    for (QPushButton* b : {btnfrcback_, btnfrcnext_, btnfrcapply_, btncancel_, btnfrchelp_})
+        buttons->addWidget(b);
+
+    auto* inner = new QVBoxLayout(frame);
+    inner->addLayout(top, 1);
+    inner->addLayout(rows);
+    inner->addLayout(buttons);
+
+    connect(btnfrcnext_, &QPushButton::clicked, this, &FrontRollCenterPage::next);
+    connect(btnfrcback_, &QPushButton::clicked, this, &FrontRollCenterPage::back);
+    connect(btnfrcapply_, &QPushButton::clicked, this, &FrontRollCenterPage::apply);
+    connect(btncancel_, &QPushButton::clicked, this, &FrontRollCenterPage::clear);
+    connect(btnfrchelp_, &QPushButton::clicked, this, [this] {
+        if (ctx_.showHelp) ctx_.showHelp();
+    });
+    connect(chkfordsuspension_, &QCheckBox::toggled, this, &FrontRollCenterPage::fordClicked);
+}
+
+QWidget* FrontRollCenterPage::conversionsPanel(QWidget* parent) {
+    auto* panel = new QGroupBox(QStringLiteral("Common Conversions (inches)"), parent);
+    panel->setObjectName(QStringLiteral("conversions"));
+    auto* row = new QHBoxLayout(panel);
+    const char* const columns[] = {
+        "1/16=0.063  1/8=0.125    3/16=0.188  1/4=0.250    5/16=0.313",
+        "3/8=0.375    7/16=0.438  1/2=0.500    9/16=0.563  5/8=0.625",
+        "11/16=0.688 3/4=0.750    13/16=0.813 7/8=0.875    15/16=0.938"};
+    for (const char* text : columns) {
+        auto* column = new QLabel(QLatin1String(text), panel);
+        column->setTextFormat(Qt::PlainText);
+        column->setWordWrap(true);  // one fraction a line
+        const QFontMetrics fm(column->font());
+        column->setFixedWidth(fm.horizontalAdvance(QStringLiteral("15/16=0.938")) + 6);
+        column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        row->addWidget(column);
+    }
+    return panel;
+}
+
+int FrontRollCenterPage::screen() const {
+    const QString t = lblfrcscreen_->text();
+    for (int n = 1; n <= 12; ++n)
+        if (t == screenText(n)) return n;
+    return 0;
+}
+
+void FrontRollCenterPage::showScreen(int m) {
+    txtfrcA_->setText(boxText(ctx_.car.arm(flatOf(m, RearPivot))));
+    txtfrcB_->setText(boxText(ctx_.car.arm(flatOf(m, FrontPivot))));
+    txtfrcC_->setText(boxText(ctx_.car.arm(flatOf(m, BallJoint))));
+    lblfrcscreen_->setText(screenText(m));
+    lblfrcDA_->setText(armlabels_[3 * (m - 1)]);
+    lblfrcDB_->setText(armlabels_[3 * (m - 1) + 1]);
+    lblfrcDC_->setText(armlabels_[3 * (m - 1) + 2]);
+    showPicture(diagramFile(m, chkfordsuspension_->isChecked()));
+    // Set from the screen shown rather than step by step, so that a reset
+    // from screen 12 does not leave Next disabled on screen 1.
+    btnfrcback_->setEnabled(m > 1);
+    btnfrcnext_->setEnabled(m < 12);
+    chkfordsuspension_->setVisible(m == 1);
+}
+
+void FrontRollCenterPage::storeScreen(int n) {
+    ctx_.car.arm(flatOf(n, RearPivot)) = leadingNumber(txtfrcA_->text().toStdString());
+    ctx_.car.arm(flatOf(n, FrontPivot)) = leadingNumber(txtfrcB_->text().toStdString());
+    ctx_.car.arm(flatOf(n, BallJoint)) = leadingNumber(txtfrcC_->text().toStdString());
+}
+
+void FrontRollCenterPage::next() {
+    const int n = screen();
+    if (n < 1 || n >= 12) return;
+    storeScreen(n);
+    clear();  // clrtext
+    showScreen(n + 1);
+}
+
+void FrontRollCenterPage::back() {
+    const int n = screen();
+    if (n <= 1) return;
+    showScreen(n - 1);  // what was typed on screen n is dropped
+}
+
+void FrontRollCenterPage::resetToScreen1() {
+    lblfrcscreen_->setText(screenText(2));
+    back();
+}
+
+void FrontRollCenterPage::clear() {
+    txtfrcA_->setText(QStringLiteral("0"));
+    txtfrcB_->setText(QStringLiteral("0"));
+    txtfrcC_->setText(QStringLiteral("0"));
+}
+
+void FrontRollCenterPage::apply() {
+    if (screen() == 12) storeScreen(12);
+    switch (frollcenterCalc(ctx_.inputs, ctx_.car, 1)) {
+    case FrcOutcome::Ok:
+        if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(false);
+        rc_->setEnabled(true);
+        rc_->show();
+        rc_->raise();
+        rc_->activateWindow();
+        break;
+    case FrcOutcome::SuspensionError:
+        ctx_.platform.showMessage(ctx_.window, msg::suspensionError);
+        break;
+    case FrcOutcome::TireCentersMissing:
+        if (ctx_.platform.showMessage(ctx_.window, msg::frcTireCenters) == Answer::Ok &&
+            ctx_.selectTab)
+            ctx_.selectTab(3);
+        break;
+    case FrcOutcome::NoRollCenter:
+        ctx_.platform.showMessage(ctx_.window, msg::frcNoRollCenter);
+        break;
+    case FrcOutcome::DataError:
+        ctx_.platform.showMessage(ctx_.window, msg::frcDataError);
+        break;
+    }
+}
+
+void FrontRollCenterPage::setFordChecked(bool checked) { chkfordsuspension_->setChecked(checked); }
+
+void FrontRollCenterPage::fordClicked(bool checked) {
+    ctx_.car.suspstyle = checked ? "Ford" : "";
+    // The box is only visible on screen 1, so its diagram is screen 1's.
+    showPicture(diagramFile(1, checked));
+}
+
+void FrontRollCenterPage::enter() {
+    const bool notStarted = leadingNumber(txtfrcA_->text().toStdString()) == 0 &&
+                            lblfrcscreen_->text() == screenText(1);
+    if (notStarted) {
+        if (ctx_.platform.showMessage(ctx_.window, msg::importOffer) == Answer::Ok) {
+            importArmPoints();
+            return;  // the import ends with the Ford box and the focus
+        }
+        if (ctx_.platform.showMessage(ctx_.window, msg::worksheetOffer) == Answer::Yes &&
+            ctx_.printWorksheets)
+            ctx_.printWorksheets();
+    }
+    setFordChecked(ctx_.car.suspstyle == "Ford");
+    txtfrcA_->setFocus(Qt::OtherFocusReason);
+}
+
+void FrontRollCenterPage::importArmPoints() {
+    if (importArmFile(ctx_) == ArmImport::Imported) {
+        txtfrcA_->setText(boxText(ctx_.car.arm(0)));
+        txtfrcB_->setText(boxText(ctx_.car.arm(3)));
+        txtfrcC_->setText(boxText(ctx_.car.arm(6)));
+    }
+    setFordChecked(ctx_.car.suspstyle == "Ford");
+    txtfrcA_->setFocus(Qt::OtherFocusReason);
+}
+
+void FrontRollCenterPage::showPicture(const QString& name) {
+    pictureName_ = name;
+    // A missing or unreadable picture leaves the area empty; the screen
+    // stays usable.
+    picture_ = QPixmap(QDir(pictureDirectory()).filePath(name));
+    scalePicture();
+}
+
+void FrontRollCenterPage::scalePicture() {
+    if (picture_.isNull()) {
+        picfrc_->clear();
+        return;
+    }
+    picfrc_->setPixmap(
+        picture_.scaled(picfrc_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool FrontRollCenterPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picfrc_ && event->type() == QEvent::Resize) scalePicture();
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace veltrace

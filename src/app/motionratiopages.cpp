@@ -1,0 +1,202 @@
+#include "app/motionratiopages.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/frontrollcenterpage.h"
+#include "app/inputcontext.h"
+
+namespace veltrace {
+
+namespace {
+
+struct ScreenText {
+    const char* name;
+    const char* caption;
+    const char* counter;
+    const char* boxCaptions[4];
+};
+
+const ScreenText kScreens[3] = {
+    {"frmleftfront", "Left Front Motion Ratios", "Screen 1 of 3",
+     {"Distance from pivot to center of spring.  (inches)",
+      "Distance from pivot to sway bar attachment.  (inches)",
+      "Distance from pivot to ball joint.  (inches)",
+      "Distance from chassis centerline to pivot.  (inches)"}},
+    {"frmrightfront", "Right Front Motion Ratios", "Screen 2 of 3",
+     {"Distance from pivot to center of spring.  (inches)",
+      "Distance from pivot to sway bar attachment.  (inches)",
+      "Distance from pivot to ball joint.  (inches)",
+      "Distance from chassis centerline to pivot.  (inches)"}},
+    {"frmrear", "Rear Motion Ratios", "Screen 3 of 3",
+     {"Distance from bottom of left rear spring or coilover to chassis centerline.  (inches)",
+      "Distance from bottom of right rear spring or coilover to chassis centerline.  (inches)",
+      "Angle of left rear spring or coilover.  (degrees)",
+      "Angle of right rear spring or coilover.  (degrees)"}},
+};
+
+// The corner drawing of a screen.
+QWidget* diagramView(int screenIndex, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("picmr%1").arg(screenIndex));
+    w->setMinimumSize(160, 120);
+    return w;
+}
+
+constexpr int kFirstBox = 32;  // screen i holds boxes 32 + 4i .. 35 + 4i
+
+}  // namespace
+
+MotionRatioPages::MotionRatioPages(InputContext& ctx, QWidget* parent)
+    : QObject(parent), ctx_(ctx) {
+    for (int i = 0; i < 3; ++i) {
+        frames_[i] = buildFrame(i, parent);
+        frames_[i]->setVisible(false);
+        frames_[i]->setEnabled(false);
+    }
+    // Back on screen 1 and Next on screen 3 lead nowhere.
+    btnmrback_[0]->setEnabled(false);
+    btnmrnext_[2]->setEnabled(false);
+    connect(btnmrnext_[0], &QPushButton::clicked, this, [this] { goTo(1); });
+    connect(btnmrnext_[1], &QPushButton::clicked, this, [this] { goTo(2); });
+    connect(btnmrback_[1], &QPushButton::clicked, this, [this] { goTo(0); });
+    connect(btnmrback_[2], &QPushButton::clicked, this, [this] { goTo(1); });
+    connect(btnapply9_, &QPushButton::clicked, this, [this] {
+        if (ctx_.selectTab) ctx_.selectTab(13);
+    });
+}
+
+QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
+    const ScreenText& s = kScreens[i];
+    auto* page = new QWidget(parent);
+    page->setObjectName(QLatin1String(s.name));
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QGroupBox(QLatin1String(s.caption), page);
+    outer->addWidget(frame);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(diagramView(i, frame), 3);
+    auto* side = new QVBoxLayout;
+    side->addWidget(FrontRollCenterPage::conversionsPanel(frame));
+    side->addStretch(1);
+    top->addLayout(side, 2);
+
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(2, 1);
+    rows->setHorizontalSpacing(8);
+    const char* const letters[] = {"A:", "B:", "C:", "D:"};
+    for (int r = 0; r < 4; ++r) {
+        const int index = kFirstBox + 4 * i + r;
+        EntryBox* box = ctx_.boxes.create(index, frame);
+        box->setMaximumWidth(110);
+        auto* letter = new QLabel(QLatin1String(letters[r]), frame);
+        letter->setBuddy(box);
+        auto* caption = new QLabel(QLatin1String(s.boxCaptions[r]), frame);
+        caption->setWordWrap(true);
+        rows->addWidget(letter, r, 0);
+        rows->addWidget(box, r, 1);
+        rows->addWidget(caption, r, 2);
+        if (r == 3 && i < 2) {
+            dLetter_[i] = letter;
+            dCaption_[i] = caption;
+        }
+        connect(box, &EntryBox::enterPressed, this, [this, index] { enterIn(index); });
+    }
+
+    auto makeButton = [frame](const QString& name, const char* caption) {
+        auto* b = new QPushButton(QLatin1String(caption), frame);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnmrback_[i] = makeButton(QStringLiteral("btnmrback%1").arg(i), "Back");
+    btnmrnext_[i] = makeButton(QStringLiteral("btnmrnext%1").arg(i), "Next");
+    btncancel_[i] = makeButton(QStringLiteral("btncancel%1").arg(10 + i), "Clear");
+    auto* buttons = new QHBoxLayout;
+    auto* counter = new QLabel(QLatin1String(s.counter), frame);
+    counter->setObjectName(QStringLiteral("lblmrscreen%1").arg(i));
+    buttons->addWidget(counter);
+    buttons->addStretch(1);
+    buttons->addWidget(btnmrback_[i]);
+    buttons->addWidget(btnmrnext_[i]);
+    if (i == 2) {
+        btnapply9_ = makeButton(QStringLiteral("btnapply9"), "Apply");
+        buttons->addWidget(btnapply9_);
+    }
+    buttons->addWidget(btncancel_[i]);
+    connect(btncancel_[i], &QPushButton::clicked, this, [this, i] {
+        for (int r = 0; r < 4; ++r) ctx_.inputs.setText(kFirstBox + 4 * i + r, "0");
+    });
+
+    auto* inner = new QVBoxLayout(frame);
+    inner->addLayout(top, 1);
+    inner->addLayout(rows);
+    inner->addLayout(buttons);
+    return page;
+}
+
+void MotionRatioPages::enter() {
+    auto checked = [](QAction* a) { return a && a->isChecked(); };
+    if (checked(ctx_.mnurightfront)) {
+        prepareD(1, ctx_.car.arm(armFlat(AxisX, FrontPivot, RightLower)));
+        showFrame(1);
+        ctx_.boxes.box(36)->setFocus(Qt::OtherFocusReason);
+    } else if (checked(ctx_.mnurear)) {
+        showFrame(2);
+        ctx_.boxes.box(40)->setFocus(Qt::OtherFocusReason);
+    } else {
+        prepareD(0, ctx_.car.arm(armFlat(AxisX, FrontPivot, LeftLower)));
+        if (ctx_.mnuuncheck) ctx_.mnuuncheck();
+        if (ctx_.mnuleftfront) ctx_.mnuleftfront->setChecked(true);
+        showFrame(0);
+        ctx_.boxes.box(32)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// With the A-arm points entered, the D length is already known: the row is
+// hidden and the box holds the lower arm's front pivot distance.
+void MotionRatioPages::prepareD(int i, double value) {
+    const int index = kFirstBox + 4 * i + 3;
+    const bool known = value != 0;
+    if (known) ctx_.inputs.setValue(index, value);
+    dLetter_[i]->setVisible(!known);
+    ctx_.boxes.box(index)->setVisible(!known);
+    dCaption_[i]->setVisible(!known);
+}
+
+void MotionRatioPages::showFrame(int i) {
+    for (int k = 0; k < 3; ++k) {
+        frames_[k]->setVisible(k == i);
+        frames_[k]->setEnabled(k == i);
+    }
+}
+
+void MotionRatioPages::goTo(int screenIndex) {
+    if (ctx_.mnuuncheck) ctx_.mnuuncheck();
+    QAction* items[] = {ctx_.mnuleftfront, ctx_.mnurightfront, ctx_.mnurear};
+    if (items[screenIndex]) items[screenIndex]->setChecked(true);
+    if (ctx_.selectTab) ctx_.selectTab(12);
+}
+
+void MotionRatioPages::enterIn(int index) {
+    switch (index) {
+    case 35: btnmrnext_[0]->setFocus(Qt::OtherFocusReason); return;
+    case 39: btnmrback_[1]->setFocus(Qt::OtherFocusReason); return;
+    case 43: btnmrback_[2]->setFocus(Qt::OtherFocusReason); return;
+    default: break;
+    }
+    // A hidden D box cannot take the focus; go on as Enter in it would.
+    EntryBox* target = ctx_.boxes.box(index + 1);
+    if (target->isHidden())
+        enterIn(index + 1);
+    else
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace veltrace

@@ -1,0 +1,144 @@
+#include "app/swaybarpage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/inputcontext.h"
+
+namespace veltrace {
+
+namespace {
+
+constexpr int kFirstBox = 44;
+
+QWidget* diagramView(int view, QWidget* parent) {
+    static const char* const kNames[] = {"picsbstock", "picsbnascarA", "picsbnascarC",
+                                         "picsbnascarD"};
+    auto* w = new QWidget(parent);
+    w->setObjectName(QLatin1String(kNames[view]));
+    w->setMinimumSize(200, 150);
+    return w;
+}
+
+}  // namespace
+
+SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("Frmswaybar"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QGroupBox(QStringLiteral("Sway Bar"), this);
+    outer->addWidget(frame);
+
+    // The four diagrams share one place; at most one is visible.
+    auto* pictures = new QWidget(frame);
+    auto* stack = new QGridLayout(pictures);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (int v = 0; v < 4; ++v) {
+        views_[v] = diagramView(v, pictures);
+        stack->addWidget(views_[v], 0, 0);
+        views_[v]->setVisible(false);
+    }
+
+    chkswaybar_ = new QCheckBox(
+        QStringLiteral("Note:  Check this box if you are using a stock style sway bar."), frame);
+    chkswaybar_->setObjectName(QStringLiteral("chkswaybar"));
+
+    static const char* const kCaptions[] = {"Outer diameter of sway bar.  (inches)",
+                                            "Inner diameter of sway bar.  (inches)",
+                                            "Length of sway bar.  (inches)",
+                                            "Length of sway bar arm.  (inches)"};
+    static const char* const kLetters[] = {"A:", "B:", "C:", "D:"};
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(2, 1);
+    rows->setHorizontalSpacing(8);
+    for (int r = 0; r < 4; ++r) {
+        const int index = kFirstBox + r;
+        EntryBox* box = ctx_.boxes.create(index, frame);
+        box->setMaximumWidth(110);
+        auto* letter = new QLabel(QLatin1String(kLetters[r]), frame);
+        letter->setBuddy(box);
+        auto* caption = new QLabel(QLatin1String(kCaptions[r]), frame);
+        caption->setWordWrap(true);
+        rows->addWidget(letter, r, 0);
+        rows->addWidget(box, r, 1);
+        rows->addWidget(caption, r, 2);
+        box->onFocusArrived = [this, index] { boxFocused(index); };
+        connect(box, &EntryBox::enterPressed, this, [this, index] {
+            if (index == 47)
+                btnapply_->setFocus(Qt::OtherFocusReason);
+            else
+                ctx_.boxes.box(index + 1)->setFocus(Qt::OtherFocusReason);
+        });
+    }
+
+    btnapply_ = new QPushButton(QStringLiteral("Apply"), frame);
+    btnapply_->setObjectName(QStringLiteral("btnapply10"));
+    btnapply_->setAutoDefault(false);
+    btncancel_ = new QPushButton(QStringLiteral("Clear"), frame);
+    btncancel_->setObjectName(QStringLiteral("btncancel13"));
+    btncancel_->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnapply_);
+    buttons->addWidget(btncancel_);
+
+    auto* inner = new QVBoxLayout(frame);
+    inner->addWidget(pictures, 1);
+    inner->addWidget(chkswaybar_);
+    inner->addLayout(rows);
+    inner->addLayout(buttons);
+
+    connect(chkswaybar_, &QCheckBox::toggled, this, &SwayBarPage::stockClicked);
+    connect(btnapply_, &QPushButton::clicked, this, [this] {
+        if (ctx_.selectTab) ctx_.selectTab(14);
+    });
+    connect(btncancel_, &QPushButton::clicked, this, [this] {
+        for (int r = 0; r < 4; ++r) ctx_.inputs.setText(kFirstBox + r, "0");
+    });
+}
+
+void SwayBarPage::enter() {
+    if (ctx_.car.swaybartype == "stock")
+        chkswaybar_->setChecked(true);
+    else if (ctx_.car.swaybartype == "nascar")
+        chkswaybar_->setChecked(false);
+    ctx_.boxes.box(44)->setFocus(Qt::OtherFocusReason);
+}
+
+void SwayBarPage::set_swaybar() { ctx_.car.swaybartype = "nascar"; }
+
+void SwayBarPage::swaybar_hide() {
+    for (QWidget* v : views_) v->setVisible(false);
+}
+
+int SwayBarPage::visibleView() const {
+    for (int v = 0; v < 4; ++v)
+        if (!views_[v]->isHidden()) return v;
+    return -1;
+}
+
+void SwayBarPage::boxFocused(int index) {
+    swaybar_hide();
+    int view = Stock;
+    if (ctx_.car.swaybartype != "stock")
+        view = index <= 45 ? Diameters : (index == 46 ? BarLength : ArmLength);
+    views_[view]->setVisible(true);
+}
+
+void SwayBarPage::stockClicked(bool checked) {
+    ctx_.car.swaybartype = checked ? "stock" : "nascar";
+    EntryBox* first = ctx_.boxes.box(44);
+    // Already in box 44 (the box was set from code): show the diagram of the
+    // new kind all the same.
+    if (first->hasFocus())
+        boxFocused(44);
+    else
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace veltrace
