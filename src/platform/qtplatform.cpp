@@ -29,22 +29,28 @@ QSize QtPrinter::pageSize() {
 }
 
 bool QtPrinter::selectPrinter(QWidget* parent) {
+    if (painter_) return false;
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer_.get(), parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrinter::printImage(const QImage& image) {
-    if (!printer_ || image.isNull()) return false;
+    if (!printer_ || image.isNull() || painter_) return false;
     QPainter painter;
     if (!painter.begin(printer_.get())) return false;
+    // The window was sized to the page's proportions: it goes across the
+    // page's width, top aligned.
     const QRect page = painter.viewport();
     const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), fitted), image);
-    return painter.end();
+    return painter.end() && printer_->printerState() != QPrinter::Error;
 }
 
 QPainter* QtPrinter::beginDocument() {
+    // A document left open would otherwise lose its printer under it.
+    if (painter_) abortDocument();
     printer_ = defaultPrinter();
     if (!printer_) return nullptr;
     painter_ = std::make_unique<QPainter>();
@@ -59,11 +65,11 @@ bool QtPrinter::endDocument() {
     if (!painter_) return false;
     const bool ok = painter_->end();
     painter_.reset();
-    return ok;
+    return ok && printer_->printerState() != QPrinter::Error;
 }
 
 void QtPrinter::abortDocument() {
-    if (printer_) printer_->abort();
+    if (printer_ && painter_ && painter_->isActive()) printer_->abort();
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
 }
