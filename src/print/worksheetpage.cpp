@@ -36,6 +36,9 @@ void drawCorner(QPainter& p, const Corner& c) {
     ballJoint(p, c.lowerBall, {toLowerPivot}, Side::Left);
     pivot(p, c.upperPivot, {toUpperPivot + 180});
     pivot(p, c.lowerPivot, {toLowerPivot + 180});
+    // The upright joins the two studs, so the corner reads as one piece.
+    const double studFace = housingRadius + 6;
+    p.drawLine(c.upperBall - QPointF(studFace, 0), c.lowerBall - QPointF(studFace, 0));
 }
 
 // A horizontal dimension from a point to the centerline, at height y; the
