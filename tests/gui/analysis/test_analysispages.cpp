@@ -36,6 +36,7 @@ private slots:
     void weightTransfer_data();
     void weightTransfer();
     void weightTransferFailureKeepsEntryState();
+    void weightTransferStopsAtTheFrontTrack();
     void lateralG_data();
     void lateralG();
     void lateralGFailureShowsMessage();
@@ -108,6 +109,32 @@ void AnalysisPagesTest::weightTransferFailureKeepsEntryState() {
     QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
     QVERIFY(!f.find<QWidget>("picweighttransfer2")->isVisible());
     for (const char* l : kCorners) QCOMPARE(f.text(l), QString());
+}
+
+void AnalysisPagesTest::weightTransferStopsAtTheFrontTrack() {
+    AnalysisFixture f;
+    workedCar(f);
+    f.open();
+    workedResults(f.car);
+    f.window->selectTab(2);
+    f.typeAndLeave(2, "0");
+    f.typeAndLeave(3, "1");
+    QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
+    QVERIFY(f.find<QWidget>("picweighttransfer2")->isVisible());
+
+    // No front track: the rear weights are new, the front ones and the
+    // differences stay, and the page keeps its state.
+    f.set({{1, "0"}, {2, "0"}});
+    f.typeAndLeave(3, "0");
+    QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
+    QCOMPARE(f.platform.shown.size(), size_t(1));
+    QVERIFY(f.platform.shown[0] == msg::weightTransferError);
+    QCOMPARE(f.text("Label8"), QString("750"));
+    QCOMPARE(f.text("Label9"), QString("750"));
+    QCOMPARE(f.text("Label6"), QString("436.66"));
+    QCOMPARE(f.text("Label7"), QString("1063.33"));
+    QCOMPARE(f.text("lblfrontdiffcalc"), QString("626.66"));
+    QVERIFY(f.find<QWidget>("picweighttransfer2")->isVisible());
 }
 
 void AnalysisPagesTest::lateralG_data() {
