@@ -82,6 +82,11 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
         connect(b, &QPushButton::clicked, this, &AnalysisWindow::returnToInput);
     connect(summary_->printButton(), &QPushButton::clicked, this, &AnalysisWindow::printSummary);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showTab(i + 1); });
+    // A click on the tab already selected runs its steps again too (it is how
+    // the Weight Transfer page goes back from its results to its questions).
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0 && i == tabs_->currentIndex()) showTab(i + 1);
+    });
 
     frmdisable();
     frminvisible();

@@ -1,6 +1,8 @@
 // The four working pages of the analysis window, driven through their boxes
 // and buttons as a user would.
 
+#include <QTabBar>
+
 #include "analysisfixture.h"
 
 using namespace veltrace;
@@ -91,8 +93,10 @@ void AnalysisPagesTest::weightTransfer() {
     QVERIFY(!f.find<QWidget>("picweighttransfer")->isVisible());
     QVERIFY(!f.find<QWidget>("Frmweighttransfer2")->isVisible());
 
-    // Selecting the tab again shows the entry state; the results stay.
-    f.window->selectTab(2);
+    // Selecting the tab again, here by a click on it, shows the entry state;
+    // the results stay.
+    auto* tabs = f.find<QTabBar>("TabStrip1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
     QVERIFY(!f.find<QWidget>("Label6")->isVisible());
     QCOMPARE(f.text("Label6"), labels[0]);
