@@ -83,11 +83,11 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
         boxes_[i] = new EntryBox(entries);
         boxes_[i]->setObjectName(QString("txtinput%1").arg(i));
         keepWidth(boxes_[i], 7);
-        QLabel* words_i = caption(words[i], entries);
-        words_i->setWordWrap(true);
+        QLabel* description = caption(words[i], entries);
+        description->setWordWrap(true);
         grid->addWidget(caption(letters[i], entries, true), i, 0, Qt::AlignTop);
         grid->addWidget(boxes_[i], i, 1, Qt::AlignTop);
-        grid->addWidget(words_i, i, 2, Qt::AlignTop);
+        grid->addWidget(description, i, 2, Qt::AlignTop);
     }
     btnwtapply_ = button("btnwtapply", "Apply", entries);
     btninputscreen_ = button("btninputscreen0", "Return to input screen", entries);
