@@ -26,6 +26,29 @@ int inkCount(const QImage& img, QRect area) {
     return n;
 }
 
+// A printer that cannot start its n-th document (1-based; 0 never).
+class FlakyPrinter : public ScriptedPrinter {
+public:
+    int failingBegin = 0;
+    QPainter* beginDocument() override {
+        if (++begun_ == failingBegin) hasPrinter = false;
+        return ScriptedPrinter::beginDocument();
+    }
+
+private:
+    int begun_ = 0;
+};
+
+class FlakyPlatform : public ScriptedPlatform {
+public:
+    explicit FlakyPlatform(int failingBegin) {
+        flaky.failingBegin = failingBegin;
+        flaky.log = &log;
+    }
+    Printer& printer() override { return flaky; }
+    FlakyPrinter flaky;
+};
+
 }  // namespace
 
 class TestWorksheets : public QObject {
@@ -90,31 +113,31 @@ private slots:
         QCOMPARE(right.copy(hub), left.copy(hub));
     }
 
-    void noPrinterShowsErrorAndPrintsNothing() {
-        ScriptedPlatform platform;
-        ScriptedPrinter& printer = platform.scriptedPrinter();
-        printer.hasPrinter = false;
+    // Any failure stops the run at that page with the "Error" box and an
+    // abort; pages already ended stay printed.
+    void failureStopsAtTheFailingPage_data() {
+        QTest::addColumn<int>("failingBegin");  // 0: none
+        QTest::addColumn<bool>("failingEnd");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("no printer") << 1 << false << 0;
+        QTest::newRow("printer error on page 1") << 0 << true << 0;
+        QTest::newRow("printer gone at page 5") << 5 << false << 4;
+    }
+    void failureStopsAtTheFailingPage() {
+        QFETCH(int, failingBegin);
+        QFETCH(bool, failingEnd);
+        QFETCH(int, kept);
+        FlakyPlatform platform(failingBegin);
+        platform.flaky.failPrint = failingEnd;
         QCOMPARE(printworksheets(platform, nullptr), PrintOutcome::Failed);
 
-        QVERIFY(printer.documents.empty());
-        QCOMPARE(printer.aborted, 1);
+        QCOMPARE(int(platform.flaky.documents.size()), kept);
+        QCOMPARE(platform.flaky.aborted, 1);
         QCOMPARE(int(platform.shown.size()), 1);
         QVERIFY(platform.shown[0] == msg::worksheetPrintError);
-        const std::vector<std::string> expected{"beginDocument", "message:Error", "abortDocument"};
-        QCOMPARE(platform.log, expected);
-    }
-
-    // A printer that fails while ending page 1 keeps nothing; one that
-    // fails on the left pages keeps the pages already ended.
-    void failureStopsAtTheFailingPage() {
-        ScriptedPlatform platform;
-        ScriptedPrinter& printer = platform.scriptedPrinter();
-        printer.failPrint = true;
-        QCOMPARE(printworksheets(platform, nullptr), PrintOutcome::Failed);
-        QVERIFY(printer.documents.empty());
-        QCOMPARE(printer.aborted, 1);
-        QCOMPARE(platform.titles(), std::vector<std::string>{"Error"});
-        QCOMPARE(std::count(platform.log.begin(), platform.log.end(), "beginDocument"), 1);
+        QCOMPARE(std::count(platform.log.begin(), platform.log.end(), "beginDocument"), kept + 1);
+        const std::vector<std::string> tail{"message:Error", "abortDocument"};
+        QCOMPARE(std::vector<std::string>(platform.log.end() - 2, platform.log.end()), tail);
     }
 
 private:
