@@ -136,24 +136,29 @@ void markedPoints(QPainter& p, const PlanPoints& pts) {
     floorMark(p, QPointF(258, 170));
 }
 
-// Screen 2: lines between the lower pivots, their mid points, and the
-// centerline snapped through both.
-void chalkedCenterline(QPainter& p) {
+// The floor after screen 2: points, the pencil lines between the lower
+// pivots, and the chalked centerline through their middles (marked with a
+// pencil cross where nothing will lie on them).
+void centerlineFloor(QPainter& p, bool markMiddles) {
     const PlanPoints pts;
     concreteFloor(p, QRectF(0, 0, canvasWidth, canvasHeight));
     markedPoints(p, pts);
     p.setPen(QPen(pencil, 1));
     p.drawLine(pts.leftFront, pts.rightFront);
     p.drawLine(pts.leftRear, pts.rightRear);
-    const QPointF midFront = (pts.leftFront + pts.rightFront) / 2;
-    const QPointF midRear = (pts.leftRear + pts.rightRear) / 2;
     chalkLine(p, QPointF(150, 0), QPointF(150, canvasHeight));
+    if (!markMiddles) return;
     // The pencilled middles stay visible on top of the chalk.
     p.setPen(QPen(pencil, 1.4));
-    for (const QPointF& m : {midFront, midRear}) {
+    for (const QPointF& m : {(pts.leftFront + pts.rightFront) / 2, (pts.leftRear + pts.rightRear) / 2}) {
         p.drawLine(m + QPointF(-4, -4), m + QPointF(4, 4));
         p.drawLine(m + QPointF(-4, 4), m + QPointF(4, -4));
     }
+}
+
+// Screen 2: the centerline, with the chalk box at its near end.
+void chalkedCenterline(QPainter& p) {
+    centerlineFloor(p, true);
     // The chalk box resting at the near end of the line.
     p.setPen(QPen(QColor(120, 20, 20), 1));
     p.setBrush(QColor(200, 40, 40));
@@ -163,10 +168,7 @@ void chalkedCenterline(QPainter& p) {
 // Screen 3: a framing square with one leg on the centerline; its other
 // leg lines up a second chalk line across the floor ahead of the points.
 void framingSquare(QPainter& p) {
-    const PlanPoints pts;
-    concreteFloor(p, QRectF(0, 0, canvasWidth, canvasHeight));
-    markedPoints(p, pts);
-    chalkLine(p, QPointF(150, 0), QPointF(150, canvasHeight));
+    centerlineFloor(p, false);
     chalkLine(p, QPointF(0, 70), QPointF(canvasWidth, 70));
 
     // The square sits just behind the second line, so the string meets
