@@ -13,6 +13,7 @@
 
 #include "app/armimport.h"
 #include "app/inputcontext.h"
+#include "app/pageparts.h"
 #include "calc/frontrollcenter.h"
 #include "dialogs/rcdialog.h"
 #include "widgets/entrybox.h"
@@ -56,7 +57,7 @@ QString FrontRollCenterPage::pictureDirectory() {
 FrontRollCenterPage::FrontRollCenterPage(InputContext& ctx,
                                          const std::array<QString, 36>& armlabels,
                                          QWidget* parent)
-    : QWidget(parent), ctx_(ctx), armlabels_(armlabels) {
+    : QGroupBox(QStringLiteral("Front Roll Center"), parent), ctx_(ctx), armlabels_(armlabels) {
     setObjectName(QStringLiteral("frmfrontrollcenter"));
     buildUi();
     lblfrcscreen_->setText(screenText(1));
@@ -78,11 +79,7 @@ FrontRollCenterPage::FrontRollCenterPage(InputContext& ctx,
 FrontRollCenterPage::~FrontRollCenterPage() { delete rc_; }
 
 void FrontRollCenterPage::buildUi() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QGroupBox(QStringLiteral("Front Roll Center"), this);
-    outer->addWidget(frame);
-
+    QWidget* frame = this;
     picfrc_ = new QLabel(frame);
     picfrc_->setObjectName(QStringLiteral("picfrc"));
     picfrc_->setAlignment(Qt::AlignCenter);
@@ -93,18 +90,17 @@ void FrontRollCenterPage::buildUi() {
     auto makeBox = [frame](const char* name) {
         auto* b = new EntryBox(frame);
         b->setObjectName(QLatin1String(name));
-        b->setPassesFunctionKeys(false);
+        b->setPassesFunctionKeys(false);  // F1 to F3 erase a highlighted A-arm box
         b->setMaximumWidth(110);
+        b->setMinimumWidth(70);
         return b;
     };
     txtfrcA_ = makeBox("txtfrcA");
     txtfrcB_ = makeBox("txtfrcB");
     txtfrcC_ = makeBox("txtfrcC");
     auto makeCaption = [frame](const char* name) {
-        auto* l = new QLabel(frame);
+        QLabel* l = textLabel(QString(), frame);
         l->setObjectName(QLatin1String(name));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return l;
     };
     lblfrcDA_ = makeCaption("lblfrcDA");
@@ -116,7 +112,6 @@ void FrontRollCenterPage::buildUi() {
     auto makeButton = [frame](const char* name, const char* caption) {
         auto* b = new QPushButton(QLatin1String(caption), frame);
         b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
         return b;
     };
     btnfrcback_ = makeButton("btnfrcback", "Back");
@@ -129,18 +124,15 @@ void FrontRollCenterPage::buildUi() {
     chkfordsuspension_ = new QCheckBox(
         QStringLiteral("NOTE: If you are using a Ford style suspension click here."), frame);
     chkfordsuspension_->setObjectName(QStringLiteral("chkfordsuspension"));
-    auto* inches = new QLabel(QStringLiteral("NOTE:  All distances should be measured in inches."),
-                              frame);
-    inches->setWordWrap(true);
 
     // Picture on the left, notes and conversions on the right; the three
     // boxes and the buttons below across the whole frame.
     auto* side = new QVBoxLayout;
-    side->addWidget(conversionsPanel(frame));
-    side->addSpacing(8);
-    side->addWidget(inches);
+    side->addWidget(textLabel(QStringLiteral("NOTE:  All distances should be measured in inches."),
+                              frame));
     side->addWidget(chkfordsuspension_);
     side->addStretch(1);
+    side->addWidget(conversionsPanel(frame));
 
     auto* top = new QHBoxLayout;
     top->addWidget(picfrc_, 3);
@@ -154,22 +146,26 @@ void FrontRollCenterPage::buildUi() {
     const char* const letters[] = {"A:", "B:", "C:"};
     for (int r = 0; r < 3; ++r) {
         auto* letter = new QLabel(QLatin1String(letters[r]), frame);
+        QFont bold = letter->font();
+        bold.setBold(true);
+        letter->setFont(bold);
         letter->setBuddy(boxes[r]);
-        rows->addWidget(letter, r, 0);
-        rows->addWidget(boxes[r], r, 1);
-        rows->addWidget(captions[r], r, 2);
+        rows->addWidget(letter, r, 0, Qt::AlignRight | Qt::AlignVCenter);
+        rows->addWidget(boxes[r], r, 1, Qt::AlignVCenter);
+        rows->addWidget(captions[r], r, 2, Qt::AlignVCenter);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblfrcscreen_);
-    buttons->addStretch(1);
-    for (QPushButton* b : {btnfrcback_, btnfrcnext_, btnfrcapply_, btncancel_, btnfrchelp_})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        buttonRow({btnfrcback_, btnfrcnext_, btnfrcapply_, btncancel_, btnfrchelp_});
+    buttons->insertWidget(0, lblfrcscreen_);
 
     auto* inner = new QVBoxLayout(frame);
-    inner->addLayout(top, 1);
+    inner->addLayout(top, 3);
     inner->addLayout(rows);
+    inner->addStretch(1);
     inner->addLayout(buttons);
+    setTabOrder(txtfrcA_, txtfrcB_);
+    setTabOrder(txtfrcB_, txtfrcC_);
 
     connect(btnfrcnext_, &QPushButton::clicked, this, &FrontRollCenterPage::next);
     connect(btnfrcback_, &QPushButton::clicked, this, &FrontRollCenterPage::back);
@@ -179,26 +175,6 @@ void FrontRollCenterPage::buildUi() {
         if (ctx_.showHelp) ctx_.showHelp();
     });
     connect(chkfordsuspension_, &QCheckBox::toggled, this, &FrontRollCenterPage::fordClicked);
-}
-
-QWidget* FrontRollCenterPage::conversionsPanel(QWidget* parent) {
-    auto* panel = new QGroupBox(QStringLiteral("Common Conversions (inches)"), parent);
-    panel->setObjectName(QStringLiteral("conversions"));
-    auto* row = new QHBoxLayout(panel);
-    const char* const columns[] = {
-        "1/16=0.063  1/8=0.125    3/16=0.188  1/4=0.250    5/16=0.313",
-        "3/8=0.375    7/16=0.438  1/2=0.500    9/16=0.563  5/8=0.625",
-        "11/16=0.688 3/4=0.750    13/16=0.813 7/8=0.875    15/16=0.938"};
-    for (const char* text : columns) {
-        auto* column = new QLabel(QLatin1String(text), panel);
-        column->setTextFormat(Qt::PlainText);
-        column->setWordWrap(true);  // one fraction a line
-        const QFontMetrics fm(column->font());
-        column->setFixedWidth(fm.horizontalAdvance(QStringLiteral("15/16=0.938")) + 6);
-        column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        row->addWidget(column);
-    }
-    return panel;
 }
 
 int FrontRollCenterPage::screen() const {
@@ -335,7 +311,7 @@ void FrontRollCenterPage::scalePicture() {
 
 bool FrontRollCenterPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picfrc_ && event->type() == QEvent::Resize) scalePicture();
-    return QWidget::eventFilter(watched, event);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 }  // namespace veltrace

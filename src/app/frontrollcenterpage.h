@@ -5,8 +5,8 @@
 //
 // The screen shown is what `lblfrcscreen` says; there is no other counter.
 
+#include <QGroupBox>
 #include <QPixmap>
-#include <QWidget>
 #include <array>
 
 class QCheckBox;
@@ -19,7 +19,7 @@ struct InputContext;
 class EntryBox;
 class RcDialog;
 
-class FrontRollCenterPage : public QWidget {
+class FrontRollCenterPage : public QGroupBox {
     Q_OBJECT
 public:
     FrontRollCenterPage(InputContext& ctx, const std::array<QString, 36>& armlabels,
@@ -58,10 +58,6 @@ public:
     EntryBox* boxC() const { return txtfrcC_; }
     QCheckBox* fordBox() const { return chkfordsuspension_; }
     RcDialog* rcDialog() const { return rc_; }
-
-    // The "Common Conversions (inches)" panel, also on the motion-ratio
-    // screens.
-    static QWidget* conversionsPanel(QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

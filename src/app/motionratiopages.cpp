@@ -8,14 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/frontrollcenterpage.h"
 #include "app/inputcontext.h"
+#include "app/pageparts.h"
+#include "diagrams/diagramwidget.h"
 
 namespace veltrace {
 
 namespace {
 
 struct ScreenText {
+    Diagram diagram;
     const char* name;
     const char* caption;
     const char* counter;
@@ -23,30 +25,22 @@ struct ScreenText {
 };
 
 const ScreenText kScreens[3] = {
-    {"frmleftfront", "Left Front Motion Ratios", "Screen 1 of 3",
+    {Diagram::MotionRatioLeftFront, "frmleftfront", "Left Front Motion Ratios", "Screen 1 of 3",
      {"Distance from pivot to center of spring.  (inches)",
       "Distance from pivot to sway bar attachment.  (inches)",
       "Distance from pivot to ball joint.  (inches)",
       "Distance from chassis centerline to pivot.  (inches)"}},
-    {"frmrightfront", "Right Front Motion Ratios", "Screen 2 of 3",
+    {Diagram::MotionRatioRightFront, "frmrightfront", "Right Front Motion Ratios", "Screen 2 of 3",
      {"Distance from pivot to center of spring.  (inches)",
       "Distance from pivot to sway bar attachment.  (inches)",
       "Distance from pivot to ball joint.  (inches)",
       "Distance from chassis centerline to pivot.  (inches)"}},
-    {"frmrear", "Rear Motion Ratios", "Screen 3 of 3",
+    {Diagram::MotionRatioRear, "frmrear", "Rear Motion Ratios", "Screen 3 of 3",
      {"Distance from bottom of left rear spring or coilover to chassis centerline.  (inches)",
       "Distance from bottom of right rear spring or coilover to chassis centerline.  (inches)",
       "Angle of left rear spring or coilover.  (degrees)",
       "Angle of right rear spring or coilover.  (degrees)"}},
 };
-
-// The corner drawing of a screen.
-QWidget* diagramView(int screenIndex, QWidget* parent) {
-    auto* w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("picmr%1").arg(screenIndex));
-    w->setMinimumSize(160, 120);
-    return w;
-}
 
 constexpr int kFirstBox = 32;  // screen i holds boxes 32 + 4i .. 35 + 4i
 
@@ -59,6 +53,10 @@ MotionRatioPages::MotionRatioPages(InputContext& ctx, QWidget* parent)
         frames_[i]->setVisible(false);
         frames_[i]->setEnabled(false);
     }
+    // Enter in the last box of a screen goes to a button, never presses it.
+    ctx_.boxes.setEnterTarget(35, btnmrnext_[0]);
+    ctx_.boxes.setEnterTarget(39, btnmrback_[1]);
+    ctx_.boxes.setEnterTarget(43, btnmrback_[2]);
     // Back on screen 1 and Next on screen 3 lead nowhere.
     btnmrback_[0]->setEnabled(false);
     btnmrnext_[2]->setEnabled(false);
@@ -73,72 +71,56 @@ MotionRatioPages::MotionRatioPages(InputContext& ctx, QWidget* parent)
 
 QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
     const ScreenText& s = kScreens[i];
-    auto* page = new QWidget(parent);
-    page->setObjectName(QLatin1String(s.name));
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QGroupBox(QLatin1String(s.caption), page);
-    outer->addWidget(frame);
+    auto* frame = new QGroupBox(QLatin1String(s.caption), parent);
+    frame->setObjectName(QLatin1String(s.name));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(diagramView(i, frame), 3);
+    auto* corner = new DiagramWidget(s.diagram, frame);
+    corner->setObjectName(QStringLiteral("picmr%1").arg(i));
+    corner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    top->addWidget(corner, 3);
     auto* side = new QVBoxLayout;
-    side->addWidget(FrontRollCenterPage::conversionsPanel(frame));
     side->addStretch(1);
+    side->addWidget(conversionsPanel(frame));
     top->addLayout(side, 2);
 
     auto* rows = new QGridLayout;
     rows->setColumnStretch(2, 1);
     rows->setHorizontalSpacing(8);
     const char* const letters[] = {"A:", "B:", "C:", "D:"};
-    for (int r = 0; r < 4; ++r) {
-        const int index = kFirstBox + 4 * i + r;
-        EntryBox* box = ctx_.boxes.create(index, frame);
-        box->setMaximumWidth(110);
-        auto* letter = new QLabel(QLatin1String(letters[r]), frame);
-        letter->setBuddy(box);
-        auto* caption = new QLabel(QLatin1String(s.boxCaptions[r]), frame);
-        caption->setWordWrap(true);
-        rows->addWidget(letter, r, 0);
-        rows->addWidget(box, r, 1);
-        rows->addWidget(caption, r, 2);
-        if (r == 3 && i < 2) {
-            dLetter_[i] = letter;
-            dCaption_[i] = caption;
-        }
-        connect(box, &EntryBox::enterPressed, this, [this, index] { enterIn(index); });
+    for (int r = 0; r < 4; ++r)
+        letteredRow(ctx_.boxes, kFirstBox + 4 * i + r, QLatin1String(letters[r]),
+                    QLatin1String(s.boxCaptions[r]), rows, r, frame);
+    if (i < 2) {
+        dLetter_[i] = qobject_cast<QLabel*>(rows->itemAtPosition(3, 0)->widget());
+        dCaption_[i] = qobject_cast<QLabel*>(rows->itemAtPosition(3, 2)->widget());
     }
 
     auto makeButton = [frame](const QString& name, const char* caption) {
         auto* b = new QPushButton(QLatin1String(caption), frame);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         return b;
     };
     btnmrback_[i] = makeButton(QStringLiteral("btnmrback%1").arg(i), "Back");
     btnmrnext_[i] = makeButton(QStringLiteral("btnmrnext%1").arg(i), "Next");
     btncancel_[i] = makeButton(QStringLiteral("btncancel%1").arg(10 + i), "Clear");
-    auto* buttons = new QHBoxLayout;
+    if (i == 2) btnapply9_ = makeButton(QStringLiteral("btnapply9"), "Apply");
+    QHBoxLayout* buttons =
+        i == 2 ? buttonRow({btnmrback_[i], btnmrnext_[i], btnapply9_, btncancel_[i]})
+               : buttonRow({btnmrback_[i], btnmrnext_[i], btncancel_[i]});
     auto* counter = new QLabel(QLatin1String(s.counter), frame);
     counter->setObjectName(QStringLiteral("lblmrscreen%1").arg(i));
-    buttons->addWidget(counter);
-    buttons->addStretch(1);
-    buttons->addWidget(btnmrback_[i]);
-    buttons->addWidget(btnmrnext_[i]);
-    if (i == 2) {
-        btnapply9_ = makeButton(QStringLiteral("btnapply9"), "Apply");
-        buttons->addWidget(btnapply9_);
-    }
-    buttons->addWidget(btncancel_[i]);
+    buttons->insertWidget(0, counter);
     connect(btncancel_[i], &QPushButton::clicked, this, [this, i] {
         for (int r = 0; r < 4; ++r) ctx_.inputs.setText(kFirstBox + 4 * i + r, "0");
     });
 
     auto* inner = new QVBoxLayout(frame);
-    inner->addLayout(top, 1);
+    inner->addLayout(top, 3);
     inner->addLayout(rows);
+    inner->addStretch(1);
     inner->addLayout(buttons);
-    return page;
+    return frame;
 }
 
 void MotionRatioPages::enter() {
@@ -168,6 +150,8 @@ void MotionRatioPages::prepareD(int i, double value) {
     dLetter_[i]->setVisible(!known);
     ctx_.boxes.box(index)->setVisible(!known);
     dCaption_[i]->setVisible(!known);
+    // A hidden box cannot take the focus: Enter in C goes where Enter in D would.
+    ctx_.boxes.setEnterTarget(index - 1, known ? ctx_.boxes.enterTarget(index) : nullptr);
 }
 
 void MotionRatioPages::showFrame(int i) {
@@ -182,21 +166,6 @@ void MotionRatioPages::goTo(int screenIndex) {
     QAction* items[] = {ctx_.mnuleftfront, ctx_.mnurightfront, ctx_.mnurear};
     if (items[screenIndex]) items[screenIndex]->setChecked(true);
     if (ctx_.selectTab) ctx_.selectTab(12);
-}
-
-void MotionRatioPages::enterIn(int index) {
-    switch (index) {
-    case 35: btnmrnext_[0]->setFocus(Qt::OtherFocusReason); return;
-    case 39: btnmrback_[1]->setFocus(Qt::OtherFocusReason); return;
-    case 43: btnmrback_[2]->setFocus(Qt::OtherFocusReason); return;
-    default: break;
-    }
-    // A hidden D box cannot take the focus; go on as Enter in it would.
-    EntryBox* target = ctx_.boxes.box(index + 1);
-    if (target->isHidden())
-        enterIn(index + 1);
-    else
-        target->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace veltrace

@@ -35,7 +35,6 @@ private:
     void goTo(int screenIndex);  // check the item of a screen, re-enter tab 12
     void showFrame(int i);
     void prepareD(int i, double value);
-    void enterIn(int index);  // Enter in box `index` moves the focus on
 
     InputContext& ctx_;
     std::array<QWidget*, 3> frames_{};

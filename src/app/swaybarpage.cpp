@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/inputcontext.h"
+#include "app/pageparts.h"
+#include "diagrams/diagramwidget.h"
 
 namespace veltrace {
 
@@ -19,23 +21,26 @@ constexpr int kFirstBox = 44;
 QWidget* diagramView(int view, QWidget* parent) {
     static const char* const kNames[] = {"picsbstock", "picsbnascarA", "picsbnascarC",
                                          "picsbnascarD"};
-    auto* w = new QWidget(parent);
+    static const Diagram kDiagrams[] = {Diagram::SwayBarStock, Diagram::SwayBarDiameters,
+                                        Diagram::SwayBarLength, Diagram::SwayBarArm};
+    auto* w = new DiagramWidget(kDiagrams[view], parent);
     w->setObjectName(QLatin1String(kNames[view]));
-    w->setMinimumSize(200, 150);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return w;
 }
 
 }  // namespace
 
-SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent)
+    : QGroupBox(QStringLiteral("Sway Bar"), parent), ctx_(ctx) {
     setObjectName(QStringLiteral("Frmswaybar"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QGroupBox(QStringLiteral("Sway Bar"), this);
-    outer->addWidget(frame);
+    QWidget* frame = this;
 
-    // The four diagrams share one place; at most one is visible.
+    // The four diagrams share one place; at most one is visible, none until
+    // a box has the focus.
     auto* pictures = new QWidget(frame);
+    pictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pictures->setMinimumSize(200, 150);
     auto* stack = new QGridLayout(pictures);
     stack->setContentsMargins(0, 0, 0, 0);
     for (int v = 0; v < 4; ++v) {
@@ -58,40 +63,23 @@ SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent) : QWidget(parent), 
     rows->setHorizontalSpacing(8);
     for (int r = 0; r < 4; ++r) {
         const int index = kFirstBox + r;
-        EntryBox* box = ctx_.boxes.create(index, frame);
-        box->setMaximumWidth(110);
-        auto* letter = new QLabel(QLatin1String(kLetters[r]), frame);
-        letter->setBuddy(box);
-        auto* caption = new QLabel(QLatin1String(kCaptions[r]), frame);
-        caption->setWordWrap(true);
-        rows->addWidget(letter, r, 0);
-        rows->addWidget(box, r, 1);
-        rows->addWidget(caption, r, 2);
+        EntryBox* box = letteredRow(ctx_.boxes, index, QLatin1String(kLetters[r]),
+                                    QLatin1String(kCaptions[r]), rows, r, frame);
         box->onFocusArrived = [this, index] { boxFocused(index); };
-        connect(box, &EntryBox::enterPressed, this, [this, index] {
-            if (index == 47)
-                btnapply_->setFocus(Qt::OtherFocusReason);
-            else
-                ctx_.boxes.box(index + 1)->setFocus(Qt::OtherFocusReason);
-        });
     }
 
     btnapply_ = new QPushButton(QStringLiteral("Apply"), frame);
     btnapply_->setObjectName(QStringLiteral("btnapply10"));
-    btnapply_->setAutoDefault(false);
     btncancel_ = new QPushButton(QStringLiteral("Clear"), frame);
     btncancel_->setObjectName(QStringLiteral("btncancel13"));
-    btncancel_->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnapply_);
-    buttons->addWidget(btncancel_);
+    ctx_.boxes.setEnterTarget(47, btnapply_);
 
     auto* inner = new QVBoxLayout(frame);
-    inner->addWidget(pictures, 1);
+    inner->addWidget(pictures, 3);
     inner->addWidget(chkswaybar_);
     inner->addLayout(rows);
-    inner->addLayout(buttons);
+    inner->addStretch(1);
+    inner->addLayout(buttonRow({btnapply_, btncancel_}));
 
     connect(chkswaybar_, &QCheckBox::toggled, this, &SwayBarPage::stockClicked);
     connect(btnapply_, &QPushButton::clicked, this, [this] {

@@ -2,7 +2,7 @@
 // The Sway Bar tab (`Frmswaybar`): boxes 44..47 and one of four diagrams,
 // chosen by the box being edited and the kind of bar.
 
-#include <QWidget>
+#include <QGroupBox>
 #include <array>
 
 class QCheckBox;
@@ -12,7 +12,7 @@ namespace veltrace {
 
 struct InputContext;
 
-class SwayBarPage : public QWidget {
+class SwayBarPage : public QGroupBox {
     Q_OBJECT
 public:
     enum View { Stock = 0, Diameters, BarLength, ArmLength };
