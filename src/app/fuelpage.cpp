@@ -19,7 +19,7 @@ FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", paren
     setObjectName("frmfuel");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(diagramPlace("fuel", this), 3);
+    top->addWidget(diagramPlace(Diagram::Fuel, this), 3);
     auto* side = new QVBoxLayout;
     chkalcohol_ = new QCheckBox("Alcohol", this);
     chkalcohol_->setObjectName("chkalcohol");

@@ -8,9 +8,7 @@
 
 #include "app/inputboxes.h"
 
-#if __has_include("diagrams/diagrams.h") && defined(VT_HAVE_DIAGRAMS)
-#include "diagrams/diagrams.h"
-#endif
+#include "diagrams/diagramwidget.h"
 
 namespace veltrace {
 
@@ -47,11 +45,12 @@ QGroupBox* conversionsPanel(QWidget* parent) {
         "3/8=0.375    7/16=0.438  1/2=0.500    9/16=0.563  5/8=0.625",
         "11/16=0.688 3/4=0.750    13/16=0.813 7/8=0.875    15/16=0.938"};
     for (const QString& c : columns) {
-        // Narrow columns: each wraps to two values a line, as a table.
-        QLabel* l = textLabel(c, panel);
-        l->setFixedWidth(l->fontMetrics().horizontalAdvance("3/16=0.188  1/4=0.250") + 6);
+        // Each column reads as a table: one value a line.
+        QLabel* l = textLabel(c.split(' ', Qt::SkipEmptyParts).join('\n'), panel);
+        l->setWordWrap(false);
+        l->setAccessibleDescription(c);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        row->addWidget(l);
+        row->addWidget(l, 1);
     }
     row->addStretch(1);
     return panel;
@@ -65,13 +64,30 @@ QGroupBox* notePanel(const QStringList& paragraphs, QWidget* parent) {
     return panel;
 }
 
-QWidget* diagramPlace(const QString& name, QWidget* parent) {
-    auto* place = new QWidget(parent);
-    place->setObjectName("pic" + name);
-    place->setMinimumSize(120, 90);
-    place->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return place;
-}
+namespace {
+
+// Holds a diagram without letting its height-for-width drive the page: the
+// page gives the room, the drawing fits itself into it undistorted.
+class DiagramHolder : public QWidget {
+public:
+    DiagramHolder(Diagram diagram, QWidget* parent) : QWidget(parent) {
+        drawing_ = new DiagramWidget(diagram, this);
+        drawing_->setObjectName("pic" + diagramName(diagram));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(100, 70);
+    }
+    QSize sizeHint() const override { return drawing_->sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { drawing_->setGeometry(rect()); }
+
+private:
+    DiagramWidget* drawing_;
+};
+
+}  // namespace
+
+QWidget* diagramPlace(Diagram diagram, QWidget* parent) { return new DiagramHolder(diagram, parent); }
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;

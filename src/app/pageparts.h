@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include "diagrams/diagrams.h"
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -28,8 +30,8 @@ QGroupBox* conversionsPanel(QWidget* parent);
 // A panel titled "Note:" holding the given paragraphs.
 QGroupBox* notePanel(const QStringList& paragraphs, QWidget* parent);
 
-// The place of a tab's diagram; `name` says which drawing belongs there.
-QWidget* diagramPlace(const QString& name, QWidget* parent);
+// A tab's measuring diagram, as large as its place allows, undistorted.
+QWidget* diagramPlace(Diagram diagram, QWidget* parent);
 
 // A row with the given buttons, centred.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);

@@ -98,7 +98,7 @@ SimplePageSpec wheelbaseSpec() {
     s.conversions = true;
     s.notes = {"If the wheel base for the passenger side is different than that of the driver side "
                "enter the average of the two sides in the box below. "};
-    s.diagram = "wheelbase";
+    s.diagram = Diagram::Wheelbase;
     s.button = 0;
     s.clearButton = 0;
     s.tabOrder = {0};
@@ -114,7 +114,7 @@ SimplePageSpec tireCentersSpec() {
               {3, "C:", "Distance from center of right rear tire to chassis  centerline.  (inches)"},
               {4, "D:", "Distance from center of left rear tire to chassis  centerline.  (inches)"}};
     s.conversions = true;
-    s.diagram = "tirecenters";
+    s.diagram = Diagram::TireCenters;
     s.button = 1;
     s.clearButton = 1;
     s.tabOrder = {2, 3, 4, 1};
@@ -131,7 +131,7 @@ SimplePageSpec centerOfGravitySpec() {
               {8, "D:", "Height rear tires are elevated from scales.  (inches)"},
               {9, "E:", "Total weight on both front wheels after car is jacked up.  (pounds)"}};
     s.conversions = true;
-    s.diagram = "centerofgravity";
+    s.diagram = Diagram::CenterOfGravity;
     s.button = 2;
     s.clearButton = 2;
     s.tabOrder = {5, 6, 7, 8, 9};
@@ -151,7 +151,7 @@ SimplePageSpec scaleWeightSpec() {
                "should be empty.  All weights should be measured in pounds.",
                "If you change the vehicles scale weights you must recalculate the center of gravity "
                "on the center of gravity tab."};
-    s.diagram = "scaleweight";
+    s.diagram = Diagram::ScaleWeight;
     s.button = 3;
     s.clearButton = 3;
     s.tabOrder = {11, 10, 13, 12};
@@ -170,7 +170,7 @@ SimplePageSpec unsprungWeightSpec() {
     s.notes = {"1. Place car on scales.", "2. Use jack stands (block etc.) to support frame.",
                "3. Remove all four springs and disconnect shocks at lower mounting point.",
                "4. The remaining weight on the scales is the unsprung weight of the vehicle."};
-    s.diagram = "unsprungweight";
+    s.diagram = Diagram::UnsprungWeight;
     s.button = 4;
     s.clearButton = 4;
     s.tabOrder = {15, 14, 17, 16};
@@ -184,7 +184,7 @@ SimplePageSpec rearRollCenterSpec() {
     s.rows = {{30, "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
               {31, "B:", "Distance from Panhard Bar (frame attachment) to the ground.  (inches)"}};
     s.conversions = true;
-    s.diagram = "rearrollcenter";
+    s.diagram = Diagram::RearRollCenter;
     s.button = 8;
     s.clearButton = 9;
     s.tabOrder = {30, 31};
@@ -200,7 +200,7 @@ SimplePageSpec springRatesSpec() {
               {49, "", "Left front spring rate."},
               {50, "", "Right rear spring rate."},
               {51, "", "Left rear spring rate."}};
-    s.diagram = "springrates";
+    s.diagram = Diagram::SpringRates;
     s.button = 11;
     s.clearButton = 14;
     s.tabOrder = {49, 48, 51, 50};

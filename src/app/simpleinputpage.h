@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "diagrams/diagrams.h"
+
 class QPushButton;
 
 namespace veltrace {
@@ -25,7 +27,7 @@ struct SimplePageSpec {
     std::vector<Row> rows;
     bool conversions = false;
     QStringList notes;
-    QString diagram;
+    Diagram diagram = Diagram::Wheelbase;
     int button = 0;             // btnapply(n)
     int clearButton = 0;        // btncancel(n)
     std::vector<int> tabOrder;  // box indexes in Tab order

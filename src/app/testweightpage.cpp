@@ -64,7 +64,7 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     view->addWidget(percentCells[0], 0, 1, Qt::AlignHCenter);
     view->addWidget(cornerCells[1], 0, 2, Qt::AlignRight);
     view->addWidget(percentCells[2], 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    view->addWidget(diagramPlace(add ? "addweight" : "subtractweight", this), 1, 1);
+    view->addWidget(diagramPlace(add ? Diagram::AddWeight : Diagram::SubtractWeight, this), 1, 1);
     view->addWidget(percentCells[3], 1, 2, Qt::AlignRight | Qt::AlignVCenter);
     view->addWidget(cornerCells[2], 2, 0, Qt::AlignLeft);
     view->addWidget(percentCells[1], 2, 1, Qt::AlignHCenter);

@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/frontrollcenterpage.h"
 #include "app/inputwindow.h"
+#include "widgets/entrybox.h"
 #include "app/program.h"
 #include "platform/qtplatform.h"
 
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
         QScreen* s = QGuiApplication::primaryScreen();
         s->grabWindow(0).save(out + "/" + name + ".png");
     };
-    const int tabs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14};
+    // A started A-arm screen makes no import offer.
+    w.frontRollCenterPage()->boxA()->setText("1");
+    const int tabs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
     for (int t : tabs) {
         w.selectTab(t);
         grab(QStringLiteral("tab%1").arg(t, 2, 10, QChar('0')));

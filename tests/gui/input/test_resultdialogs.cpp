@@ -1,0 +1,236 @@
+// The center of gravity, rear roll center and wheel rate results as the
+// input window shows them: the fill on entering tab 5, the three dialogs,
+// their messages and where Okay and Cancel lead.
+#include <QLabel>
+
+#include "dialogs/cgdialog.h"
+#include "dialogs/rrcdialog.h"
+#include "dialogs/wrdialog.h"
+#include "inputfixture.h"
+
+Q_DECLARE_METATYPE(veltrace::Message)
+
+using namespace veltrace;
+
+class ResultDialogsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<InputFixture> f;
+
+    void applyCg() {
+        f->window->selectTab(5);
+        QTest::mouseClick(f->child("btnapply2"), Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<InputFixture>();
+        f->load(kCompleteCar);
+    }
+    void cleanup() {
+        VT_CHECK_NO_SURPRISES(*f);
+        f.reset();
+    }
+
+    void cgFill_data() {
+        QTest::addColumn<QString>("rf");
+        QTest::addColumn<QString>("lr");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("all four known") << "800" << "800" << "3200" << "1650";
+        QTest::newRow("fractions") << "800.25" << "799.5" << "3199.75" << "1650.25";
+        QTest::newRow("one zero") << "800" << "0" << "0" << "0";
+        QTest::newRow("a lone point reads 0") << "." << "800" << "0" << "0";
+    }
+    // Boxes 5 and 7 are overwritten whatever they held.
+    void cgFill() {
+        QFETCH(QString, rf);
+        QFETCH(QString, lr);
+        QFETCH(QString, total);
+        QFETCH(QString, front);
+        f->set(10, rf.toUtf8());
+        f->set(13, lr.toUtf8());
+        f->set(5, "1234");
+        f->set(7, "99");
+        f->window->selectTab(5);
+        QCOMPARE(f->text(5), total);
+        QCOMPARE(f->text(7), front);
+    }
+
+    void cgDialogTexts() {
+        applyCg();
+        CgDialog* cg = f->window->cgDialog();
+        QVERIFY(cg);
+        QVERIFY(cg->isVisible());
+        QVERIFY(!f->window->isEnabled());
+        QCOMPARE(cg->windowTitle(), QString("Center of Gravity "));
+        QVERIFY(!(cg->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(cg->number(0)->text(), QString("0.93"));  // -0.9375
+        QCOMPARE(cg->wording(0)->text(), QString("inches to the driver side of the chassis centerline."));
+        QCOMPARE(cg->number(1)->text(), QString("17.97"));
+        QCOMPARE(cg->wording(1)->text(), QString("inches above ground."));
+        QCOMPARE(cg->number(2)->text(), QString("48.43"));  // 100 - 1650/3200 * 100
+        QCOMPARE(cg->wording(2)->text(), QString("inches behind the front axle."));
+    }
+
+    // F2 = F1 leaves the rolling radius as the height.
+    void cgPlausibility_data() {
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("plausible");
+        QTest::newRow("8.004 passes") << "8.004" << "8" << true;
+        QTest::newRow("36 passes") << "36" << "36" << true;
+        QTest::newRow("7.999 is unlikely") << "7.999" << "7.99" << false;
+        QTest::newRow("36.01 is unlikely") << "36.01" << "36.01" << false;
+    }
+    void cgPlausibility() {
+        QFETCH(QString, radius);
+        QFETCH(QString, shown);
+        QFETCH(bool, plausible);
+        f->set(6, radius.toUtf8());
+        f->set(9, "1650");
+        if (!plausible) f->answer({Answer::Ok});
+        applyCg();
+        QPointer<CgDialog> cg = f->window->cgDialog();
+        QVERIFY(cg);
+        QCOMPARE(cg->number(1)->text(), shown);
+        QCOMPARE(f->car().cgpos[1], radius.toDouble());
+        if (plausible) {
+            QVERIFY(f->platform.shown.empty());
+            QTest::mouseClick(cg->okayButton(), Qt::LeftButton);
+            QCOMPARE(f->window->currentTab(), 6);
+        } else {
+            QCOMPARE(f->platform.shown.back(), msg::cgUnlikely);
+            QVERIFY(!cg->isVisible());
+            QCOMPARE(f->window->currentTab(), 5);
+        }
+        QVERIFY(f->window->isEnabled());
+        QTRY_VERIFY(!cg);  // closing discards it
+    }
+
+    void cgCancelStays() {
+        applyCg();
+        QTest::mouseClick(f->window->cgDialog()->cancelButton(), Qt::LeftButton);
+        QVERIFY(f->window->isEnabled());
+        QCOMPARE(f->window->currentTab(), 5);
+    }
+
+    void cgFailures_data() {
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<Message>("message");
+        QTest::addColumn<double>("lateral");
+        QTest::newRow("H 0") << "0" << msg::suspensionError << 0.0;
+        QTest::newRow("H over the wheelbase") << "101" << msg::cgDataError << -0.9375;
+        QTest::newRow("two points") << "1.2.3" << msg::cgDataError << 0.0;
+    }
+    void cgFailures() {
+        QFETCH(QString, h);
+        QFETCH(Message, message);
+        QFETCH(double, lateral);
+        f->set(8, h.toUtf8());
+        f->answer({Answer::Ok});
+        applyCg();
+        QCOMPARE(f->platform.shown, std::vector<Message>{message});
+        QVERIFY(!f->window->cgDialog());
+        QVERIFY(f->window->isEnabled());
+        QCOMPARE(f->car().cgpos[0], lateral);
+        QCOMPARE(f->car().cgpos[1], 0.0);
+    }
+
+    void rrc_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("11 and 14") << "11" << "14" << "12.5";
+        QTest::newRow("cut, not rounded") << "10.127" << "10.128" << "10.12";
+    }
+    void rrc() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, shown);
+        f->set(30, a.toUtf8());
+        f->set(31, b.toUtf8());
+        f->window->selectTab(11);
+        QTest::mouseClick(f->child("btnapply8"), Qt::LeftButton);
+        RrcDialog* rrc = f->window->rrcDialog();
+        QVERIFY(rrc);
+        QCOMPARE(rrc->windowTitle(), QString("Rear Roll Center"));
+        QCOMPARE(rrc->height()->text(), shown);
+        QVERIFY(!f->window->isEnabled());
+        QTest::mouseClick(rrc->cancelButton(), Qt::LeftButton);
+        QVERIFY(f->window->isEnabled());
+        QCOMPARE(f->window->currentTab(), 11);
+    }
+
+    void rrcMissingMeasurement() {
+        f->car().rollcenters[1][1] = 9;
+        f->set(31, "0");
+        f->answer({Answer::Ok});
+        f->window->selectTab(11);
+        QTest::mouseClick(f->child("btnapply8"), Qt::LeftButton);
+        QCOMPARE(f->platform.shown, std::vector<Message>{msg::rrcDataError});
+        QVERIFY(!f->window->rrcDialog());
+        QCOMPARE(f->car().rollcenters[1][1], 9.0);
+    }
+
+    // Front: spring 81 + bar 99.40203 (instant centres at 0); rear: cos 10 deg
+    // x 175 x (50/60)^2 + (10/60)^2 x cos 10 deg x 175 = 124.4687...
+    void wheelRates() {
+        f->window->selectTab(14);
+        QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
+        WrDialog* wr = f->window->wrDialog();
+        QVERIFY(wr);
+        QCOMPARE(wr->windowTitle(), QString("Wheel Rates & Roll Couple Distribution"));
+        QVERIFY(f->window->isEnabled());  // not modal
+        const QStringList rates = {"180.4", "180.4", "124.46", "124.46"};
+        for (int i = 0; i < 4; ++i) QCOMPARE(wr->rate(i)->text(), rates[i]);
+        QCOMPARE(wr->frontPercent()->text(), QString("60.72"));
+        QCOMPARE(wr->rearPercent()->text(), QString("39.27"));
+        QCOMPARE(f->car().rollstiffness[0], 61);
+        QCOMPARE(f->car().rollstiffness[1], 39);
+        QTest::mouseClick(wr->okayButton(), Qt::LeftButton);
+        QVERIFY(!f->window->isVisible());
+        QCOMPARE(f->analysisOpened, (std::vector<std::pair<int, bool>>{{1, false}}));
+    }
+
+    void wheelRateRearFailures_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<Message>("message");
+        QTest::newRow("spring position 0") << 40 << "0" << msg::wrData;
+        QTest::newRow("spring rate text") << 51 << "abc" << msg::wrData;
+        QTest::newRow("track 0 divides") << 4 << "-30" << msg::wrError;
+    }
+    void wheelRateRearFailures() {
+        QFETCH(int, box);
+        QFETCH(QString, value);
+        QFETCH(Message, message);
+        f->car().wheelratevals = {1, 2, 3, 4};
+        f->set(box, value.toUtf8());
+        f->answer({Answer::Ok});
+        f->window->selectTab(14);
+        QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
+        QCOMPARE(f->platform.shown, std::vector<Message>{message});
+        QVERIFY(!f->window->wrDialog());
+        QCOMPARE(f->car().wheelratevals[2], 3.0);
+        QCOMPARE(f->car().wheelratevals[3], 4.0);
+    }
+
+    // A pivot-to-ball-joint distance of 0 fails the front quietly.
+    void frontFailureStillShowsRear() {
+        f->car().wheelratevals = {1.5, 2.5, 0, 0};
+        f->set(34, "0");
+        f->window->selectTab(14);
+        QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
+        WrDialog* wr = f->window->wrDialog();
+        QVERIFY(wr);
+        QCOMPARE(wr->rate(0)->text(), QString("1.5"));
+        QCOMPARE(wr->rate(1)->text(), QString("2.5"));
+        QCOMPARE(wr->rate(2)->text(), QString("124.46"));
+        QTest::mouseClick(wr->cancelButton(), Qt::LeftButton);
+        QVERIFY(f->window->isVisible());
+        QVERIFY(f->analysisOpened.empty());
+    }
+};
+
+QTEST_MAIN(ResultDialogsTest)
+#include "test_resultdialogs.moc"

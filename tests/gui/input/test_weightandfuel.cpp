@@ -1,0 +1,193 @@
+// Test weight and fuel on the input window: Test, Test again, Apply, Clear,
+// the result labels, the Alcohol / Pump Gas pair and the tire-centre reset.
+#include <QLabel>
+
+#include "app/fuelpage.h"
+#include "app/testweightpage.h"
+#include "calc/weightchange.h"
+#include "inputfixture.h"
+
+using namespace veltrace;
+
+namespace {
+const double kCents = 0.011;  // shares are cut to the cent
+}
+
+class WeightAndFuelTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<InputFixture> f;
+
+    double total() { return f->in().value(10) + f->in().value(11) + f->in().value(12) + f->in().value(13); }
+    void click(const char* name) { QTest::mouseClick(f->child(name), Qt::LeftButton); }
+    void place(int first, const char* a, const char* b, const char* c, const char* d) {
+        f->set(first, a), f->set(first + 1, b), f->set(first + 2, c), f->set(first + 3, d);
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<InputFixture>();
+        f->load(kCompleteCar);
+        f->car().cgpos[1] = 17.97;
+    }
+    void cleanup() {
+        VT_CHECK_NO_SURPRISES(*f);
+        f.reset();
+    }
+
+    void labelsOnEnteringTab() {
+        f->window->selectTab(9);
+        TestWeightPage* p = f->window->subtractWeightPage();
+        const QStringList corners = {"850", "800", "800", "750"};
+        const QStringList percents = {"51", "49", "51", "49"};  // 1650 / 3200 = 51.56 %
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(p->cornerLabel(i)->text(), corners[i]);
+            QCOMPARE(p->percentLabel(i)->text(), percents[i]);
+        }
+        f->set(5, "0");
+        f->window->selectTab(9);
+        for (int i = 0; i < 4; ++i) QCOMPARE(p->percentLabel(i)->text(), QString("0"));
+    }
+
+    // Test puts the weight on; Test again first takes the last one off.
+    void addTestTestAgainApply() {
+        f->window->selectTab(8);
+        place(22, "10", "20", "15", "100");
+        click("btnaddtest");
+        QVERIFY(qAbs(total() - 3300) < 1e-9);
+        QCOMPARE(f->in().value(5), total());
+        QCOMPARE(f->in().value(7), f->in().value(10) + f->in().value(11));
+        QCOMPARE(f->car().addweightdata, (WeightTable{10, 20, 15, 100}));
+        const QString rf = f->text(10);
+        QCOMPARE(f->window->addWeightPage()->cornerLabel(1)->text(),
+                 QString::number(std::floor(f->in().value(10) * 10) / 10));
+        QVERIFY(f->car().cgpos[1] != 17.97);
+        click("btnaddtest");  // same values, same weights
+        QCOMPARE(f->text(10), rf);
+        f->set(25, "40");
+        click("btnaddtest");
+        QVERIFY(qAbs(total() - 3240) < kCents);
+        click("btnapply6");
+        QCOMPARE(f->window->currentTab(), 9);
+        for (int i = 22; i <= 25; ++i) QCOMPARE(f->text(i), QString("0"));
+        QCOMPARE(f->car().addweightdata, (WeightTable{0, 0, 0, 0}));
+        f->window->selectTab(8);
+        click("btncancel6");  // nothing remembered: the weight stays for good
+        QVERIFY(qAbs(total() - 3240) < kCents);
+    }
+
+    void addClearRemovesTheWeight() {
+        f->window->selectTab(8);
+        place(22, "10", "-20", "15", "100");
+        click("btnaddtest");
+        click("btncancel6");
+        QVERIFY(qAbs(total() - 3200) < kCents);
+        QVERIFY(qAbs(f->in().value(11) - 850) < kCents);
+        for (int i = 22; i <= 25; ++i) QCOMPARE(f->text(i), QString("0"));
+        // What is remembered now is a weight of 0 at the old place.
+        QCOMPARE(f->car().addweightdata, (WeightTable{10, -20, 15, 0}));
+    }
+
+    void subtractTestAndApply() {
+        f->window->selectTab(9);
+        place(26, "5", "30", "12", "50");
+        click("btnsubtest");
+        QVERIFY(qAbs(total() - 3150) < kCents);
+        QCOMPARE(f->car().subweightdata, (WeightTable{5, 30, 12, 50}));
+        f->answer({Answer::Cancel, Answer::No});  // the A-arm import offer on tab 10
+        click("btnapply7");
+        QCOMPARE(f->window->currentTab(), 10);
+        QCOMPARE(f->car().subweightdata, (WeightTable{0, 0, 0, 0}));
+        QVERIFY(qAbs(total() - 3150) < kCents);
+    }
+
+    void behindAxleBoxSetsSign() {
+        f->window->selectTab(9);
+        f->set(27, "12.5");
+        QCheckBox* behind = f->window->subtractWeightPage()->behindAxleBox();
+        behind->setChecked(true);
+        QCOMPARE(f->text(27), QString("-12.5"));
+        behind->setChecked(false);
+        QCOMPARE(f->text(27), QString("12.5"));
+    }
+
+    void fuelWeight_data() {
+        QTest::addColumn<bool>("alcohol");
+        QTest::addColumn<double>("added");
+        QTest::newRow("alcohol 6.58") << true << 65.8;
+        QTest::newRow("pump gas 6.03") << false << 60.3;
+    }
+    // Apply leaves the boxes and the remembered fuel; again gives the same.
+    void fuelWeight() {
+        QFETCH(bool, alcohol);
+        QFETCH(double, added);
+        f->car().fueltype = alcohol ? "alcohol" : "";
+        f->window->selectTab(7);
+        QCOMPARE(f->window->fuelPage()->alcoholBox()->isChecked(), alcohol);
+        QCOMPARE(f->window->fuelPage()->pumpGasBox()->isChecked(), !alcohol);
+        place(18, "10", "14", "0", "10");
+        click("btnapply5");
+        QCOMPARE(f->window->currentTab(), 8);
+        QVERIFY(qAbs(total() - 3200 - added) < 1e-9);
+        QCOMPARE(f->car().fueldata, (WeightTable{10, 14, 0, -10}));
+        QCOMPARE(f->text(21), QString("10"));
+        const QString lf = f->text(11);
+        f->window->selectTab(7);
+        click("btnapply5");
+        QCOMPARE(f->text(11), lf);
+        f->window->selectTab(7);
+        click("btncancel5");
+        QVERIFY(qAbs(total() - 3200) < kCents);
+        for (int i = 18; i <= 21; ++i) QCOMPARE(f->text(i), QString("0"));
+    }
+
+    void fuelPair() {
+        f->window->selectTab(7);
+        FuelPage* p = f->window->fuelPage();
+        auto clickBox = [](QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
+        clickBox(p->alcoholBox());
+        QVERIFY(p->alcoholBox()->isChecked() && !p->pumpGasBox()->isChecked());
+        QCOMPARE(f->car().fueltype, std::string("alcohol"));
+        clickBox(p->alcoholBox());
+        QVERIFY(!p->alcoholBox()->isChecked() && p->pumpGasBox()->isChecked());
+        QCOMPARE(f->car().fueltype, std::string());
+        clickBox(p->pumpGasBox());
+        QVERIFY(p->alcoholBox()->isChecked() && !p->pumpGasBox()->isChecked());
+        QCOMPARE(f->car().fueltype, std::string("alcohol"));
+    }
+
+    void fuelWithoutCgHeight() {
+        f->car().cgpos[1] = 0;
+        f->set(21, "10");
+        f->answer({Answer::Ok});
+        f->window->selectTab(7);
+        click("btnapply5");
+        QCOMPARE(f->platform.shown, std::vector<Message>{msg::fuelMissingData});
+        QCOMPARE(f->text(11), QString("850"));
+        QCOMPARE(f->car().fueldata, (WeightTable{0, 0, 0, 0}));
+    }
+
+    // With fuel, an added and a removed weight on, Yes takes all three off.
+    void tireCenterReset() {
+        f->window->selectTab(7);
+        place(18, "10", "14", "2", "10");
+        click("btnapply5");
+        place(22, "10", "20", "15", "100");
+        click("btnaddtest");
+        f->window->selectTab(9);
+        place(26, "5", "30", "12", "50");
+        click("btnsubtest");
+        QVERIFY(qAbs(total() - (3200 + 60.3 + 100 - 50)) < kCents);
+        f->answer({Answer::Yes});
+        f->window->selectTab(3);
+        QCOMPARE(f->titles(), std::vector<std::string>{"Please Read"});
+        for (int i = 18; i <= 29; ++i) QCOMPARE(f->text(i), QString("0"));
+        QVERIFY(qAbs(total() - 3200) < 3 * kCents);
+        QCOMPARE(f->car().fueldata, (WeightTable{0, 0, 0, 0}));
+        QCOMPARE(f->car().addweightdata, (WeightTable{0, 0, 0, 0}));
+        QCOMPARE(f->car().subweightdata, (WeightTable{0, 0, 0, 0}));
+        QCOMPARE(f->focus(), f->box(1));
+    }
+};
+
+QTEST_MAIN(WeightAndFuelTest)
+#include "test_weightandfuel.moc"
