@@ -42,7 +42,7 @@ FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", paren
     const QString letters[] = {"A:", "B:", "C:", "D:"};
     for (int k = 0; k < 4; ++k) letteredRow(ctx.boxes, 18 + k, letters[k], rows[k], grid, k, this);
     outer->addLayout(grid);
-    outer->addStretch(1);
+    outer->addSpacing(6);
     apply_ = new QPushButton("Apply", this);
     apply_->setObjectName("btnapply5");
     clear_ = new QPushButton("Clear", this);

@@ -50,7 +50,7 @@ void SimpleInputPage::buildLettered(const SimplePageSpec& spec, InputBoxes& boxe
     for (const auto& r : spec.rows)
         letteredRow(boxes, r.index, r.letter, r.description, grid, row++, this);
     outer->addLayout(grid);
-    outer->addStretch(1);
+    outer->addSpacing(6);
     outer->addLayout(buttonRow({apply_, clear_}));
 }
 

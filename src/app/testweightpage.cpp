@@ -107,7 +107,7 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     for (int k = 0; k < 4; ++k)
         letteredRow(ctx.boxes, first_ + k, letters[k], add ? addRows[k] : subRows[k], grid, k, this);
     outer->addLayout(grid);
-    outer->addStretch(1);
+    outer->addSpacing(6);
 
     test_ = new QPushButton("Test", this);
     test_->setObjectName(add ? "btnaddtest" : "btnsubtest");
