@@ -162,7 +162,7 @@ void FrontRollCenterPage::buildUi() {
     auto* inner = new QVBoxLayout(frame);
     inner->addLayout(top, 3);
     inner->addLayout(rows);
-    inner->addStretch(1);
+    inner->addSpacing(6);
     inner->addLayout(buttons);
     setTabOrder(txtfrcA_, txtfrcB_);
     setTabOrder(txtfrcB_, txtfrcC_);

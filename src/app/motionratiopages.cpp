@@ -118,7 +118,7 @@ QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
     auto* inner = new QVBoxLayout(frame);
     inner->addLayout(top, 3);
     inner->addLayout(rows);
-    inner->addStretch(1);
+    inner->addSpacing(6);
     inner->addLayout(buttons);
     return frame;
 }
