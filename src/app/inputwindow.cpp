@@ -24,6 +24,10 @@
 #ifdef VT_HAVE_FRCPAGE
 #include "app/frontrollcenterpage.h"
 #endif
+#ifdef VT_HAVE_PRINT
+#include "print/dimhelp.h"
+#include "print/screenprinter.h"
+#endif
 #ifdef VT_HAVE_MRPAGES
 #include "app/motionratiopages.h"
 #endif
@@ -73,6 +77,7 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     ctx_.selectTab = [this](int tab) { selectTab(tab); };
     ctx_.setWindowEnabled = [this](bool on) { setEnabled(on); };
     ctx_.mnuuncheck = [this] { mnuuncheck(); };
+    wirePrinting();
 
     auto* central = new QWidget(this);
     auto* col = new QVBoxLayout(central);

@@ -22,6 +22,8 @@ class QTabBar;
 namespace veltrace {
 
 class CgDialog;
+class Dimhelp;
+class ScreenPrinter;
 class FuelPage;
 class FrontRollCenterPage;
 class InputInstructionsPage;
@@ -144,6 +146,11 @@ private:
     QAction* mnurightfront_ = nullptr;
     QAction* mnurear_ = nullptr;
     std::array<QAction*, 4> analysisItems_{};
+
+    // Printing: the A-arm help window and the screen print (F2, F3, Help).
+    std::unique_ptr<Dimhelp> dimhelp_;
+    std::unique_ptr<ScreenPrinter> screenPrinter_;
+    void wirePrinting();
 
     QPointer<CgDialog> cg_;
     QPointer<RrcDialog> rrc_;

@@ -17,6 +17,12 @@
 #include "dialogs/rrcdialog.h"
 #include "dialogs/wrdialog.h"
 
+#ifdef VT_HAVE_PRINT
+#include "print/dimhelp.h"
+#include "print/screenprinter.h"
+#include "print/worksheets.h"
+#endif
+
 namespace veltrace {
 namespace {
 
@@ -193,12 +199,33 @@ void InputWindow::openAnalysisFromMenu(int tab) {
     if (openAnalysis) openAnalysis(tab, true);
 }
 
+void InputWindow::wirePrinting() {
+#ifdef VT_HAVE_PRINT
+    dimhelp_ = std::make_unique<Dimhelp>(platform_);
+    screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
+    ctx_.printWorksheets = [this] { printworksheets(platform_, this); };
+    ctx_.showHelp = [this] { dimhelp_->open(); };
+    ctx_.printHelpSection = [this] {
+        if (printHelpSection(platform_, *dimhelp_, this) != PrintOutcome::Cancelled)
+            screenPrinter_->hideWindow();
+    };
+    ctx_.printCurrentScreen = [this] {
+        if (screenPrinter_->printcurrentscreen(this) != PrintOutcome::Cancelled)
+            screenPrinter_->hideWindow();
+    };
+    ctx_.hidePrintScreen = [this] { screenPrinter_->hideWindow(); };
+#endif
+}
+
+// F1 asks here; F2 and F3 ask inside their print routines. A No ends the
+// handler at once.
 void InputWindow::functionKey(int key) {
     switch (key) {
     case Qt::Key_F1:
         if (!ctx_.printWorksheets) return;
         if (platform_.showMessage(this, msg::askWorksheets) != Answer::Yes) return;
         ctx_.printWorksheets();
+        if (ctx_.hidePrintScreen) ctx_.hidePrintScreen();
         break;
     case Qt::Key_F2:
         if (ctx_.printHelpSection) ctx_.printHelpSection();
