@@ -1,0 +1,98 @@
+// The program around the two windows: start-up, handing over to the analysis
+// window and getting the input window back, also after a title-bar close.
+#include <QAction>
+#include <QLabel>
+
+#include "analysis/analysiswindow.h"
+#include "app/program.h"
+#include "dialogs/wrdialog.h"
+#include "inputfixture.h"
+
+using namespace veltrace;
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+    ScriptedPlatform platform;
+    std::unique_ptr<Program> program;
+
+    AnalysisWindow* analysis() { return static_cast<AnalysisWindow*>(program->analysisWindow()); }
+
+private slots:
+    void init() {
+        platform = {};
+        program = std::make_unique<Program>(platform);
+        program->start(QSize(1024, 768));
+    }
+    void cleanup() {
+        QCOMPARE(platform.unanswered, 0);
+        program.reset();
+    }
+
+    void startsOnTabOne() {
+        InputWindow& w = program->input();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("Veltrace ver  4.15"));
+        QCOMPARE(w.currentTab(), 1);
+        QCOMPARE(w.size(), QSize(896, 672));
+        QVERIFY(!program->analysisWindow());
+    }
+
+    // The menu opener hides and disables the input window; Back brings it back.
+    void menuOpensAndBackReturns() {
+        InputWindow& w = program->input();
+        w.menuItem("mnucarsummary")->trigger();
+        QVERIFY(analysis());
+        QVERIFY(analysis()->isVisible());
+        QCOMPARE(analysis()->currentTab(), 5);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.isEnabled());
+        QPointer<AnalysisWindow> first = analysis();
+        analysis()->findChild<QAction*>("back")->trigger();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isEnabled());
+        QVERIFY(!first->isVisible());
+        w.menuItem("mnucrossweight")->trigger();
+        QCOMPARE(analysis(), first.data());  // the same window again
+        QCOMPARE(analysis()->currentTab(), 3);
+    }
+
+    // Closing it from its title bar must not leave the program without a window.
+    void titleBarCloseBringsInputBack() {
+        InputWindow& w = program->input();
+        w.menuItem("mnujacksweight")->trigger();
+        QPointer<AnalysisWindow> a = analysis();
+        a->close();
+        QTRY_VERIFY(!a);
+        QVERIFY(!program->analysisWindow());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isEnabled());
+        w.menuItem("mnuweighttransfer")->trigger();  // made anew
+        QVERIFY(analysis());
+        QCOMPARE(analysis()->currentTab(), 2);
+    }
+
+    void wheelRateOkayOpensTabOne() {
+        InputWindow& w = program->input();
+        for (const auto& [i, t] : kCompleteCar) w.inputs().setText(i, t);
+        w.selectTab(14);
+        QTest::mouseClick(w.findChild<QPushButton*>("btnapply11"), Qt::LeftButton);
+        QVERIFY(w.wrDialog());
+        QTest::mouseClick(w.wrDialog()->okayButton(), Qt::LeftButton);
+        QVERIFY(analysis());
+        QVERIFY(analysis()->isVisible());
+        QCOMPARE(analysis()->currentTab(), 1);
+        QVERIFY(!w.isVisible());
+    }
+
+    // New and Open touch the analysis window: it is made, hidden, if needed.
+    void newMakesTheAnalysisWindow() {
+        platform.answers = {Answer::Yes};
+        program->input().menuItem("mnunew")->trigger();
+        QVERIFY(analysis());
+        QVERIFY(!analysis()->isVisible());
+        QVERIFY(program->input().isVisible());
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "test_program.moc"
