@@ -11,6 +11,10 @@
 #include "app/frontrollcenterpage.h"
 #include "app/inputwindow.h"
 #include "widgets/entrybox.h"
+#include "dialogs/cgdialog.h"
+#include "dialogs/rrcdialog.h"
+#include "dialogs/wrdialog.h"
+#include "inputfixture.h"
 #include "app/program.h"
 #include "platform/qtplatform.h"
 
@@ -42,5 +46,19 @@ int main(int argc, char** argv) {
         w.selectTab(12);
         grab(QStringLiteral("tab12-%1").arg(item));
     }
+    // The three result dialogs over a complete car.
+    for (const auto& [i, t] : veltrace::kCompleteCar) w.inputs().setText(i, t);
+    w.selectTab(5);
+    w.findChild<QPushButton*>("btnapply2")->click();
+    grab("dialog-cg");
+    w.cgDialog()->cancelButton()->click();
+    w.selectTab(11);
+    w.findChild<QPushButton*>("btnapply8")->click();
+    grab("dialog-rrc");
+    w.rrcDialog()->cancelButton()->click();
+    w.selectTab(14);
+    w.findChild<QPushButton*>("btnapply11")->click();
+    grab("dialog-wr");
+    w.wrDialog()->cancelButton()->click();
     return 0;
 }
