@@ -15,50 +15,12 @@
 using namespace veltrace;
 using veltrace::test::Harness;
 
+using test::kmrValue;
+using test::symmetricCar;
+using test::writeKmr;
+
 namespace {
-
-// The symmetric car: upper arm RP (12, 14, 22), FP (12, 14, 10), BJ (22, 15, 16);
-// lower arm RP (8, 7, 24), FP (8, 7, 8), BJ (24, 6, 16); both sides alike.
-// Its front roll center is 4.57 inches high.
-void symmetricCar(CarData& car) {
-    const double upper[3][3] = {{12, 14, 22}, {12, 14, 10}, {22, 15, 16}};
-    const double lower[3][3] = {{8, 7, 24}, {8, 7, 8}, {24, 6, 16}};
-    for (int point = 0; point < 3; ++point)
-        for (int axis = 0; axis < 3; ++axis) {
-            car.armpoints[axis][point][LeftUpper] = upper[point][axis];
-            car.armpoints[axis][point][RightUpper] = upper[point][axis];
-            car.armpoints[axis][point][LeftLower] = lower[point][axis];
-            car.armpoints[axis][point][RightLower] = lower[point][axis];
-        }
-}
-
 QString screenText(int n) { return QStringLiteral("Screen %1 of 12").arg(n); }
-
-// A data file of the geometry program: coordinate (axis, point, arm) holds
-// 100 axis + 10 point + arm + 1; `fields` cuts it short.
-QString writeKmr(const QString& dir, const QString& style, int fields = 103) {
-    QStringList out;
-    static const int kRecordPoint[3] = {FrontPivot, RearPivot, BallJoint};
-    auto value = [](int axis, int point, int arm) {
-        return QString::number(100 * axis + 10 * point + arm + 1);
-    };
-    for (int axis = 0; axis < 3; ++axis) {
-        for (int pair = 0; pair < 2; ++pair)
-            for (int point : kRecordPoint)
-                out << value(axis, point, pair + 2) << value(axis, point, pair) << "0" << "-1.5";
-        for (int i = 0; i < (axis < 2 ? 12 : 6); ++i) out << "7";
-    }
-    out << ('"' + style + '"');
-    out = out.mid(0, fields);
-    const QString path = dir + QStringLiteral("/car.kmr");
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(out.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-    return path;
-}
-
-double kmrValue(int axis, int point, int arm) { return 100 * axis + 10 * point + arm + 1; }
-
 }  // namespace
 
 class TestFrontRollCenter : public QObject {

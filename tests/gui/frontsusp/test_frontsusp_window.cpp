@@ -1,0 +1,143 @@
+// The front suspension pages inside the input window: entering the tabs,
+// the road from the A-arm screens through the rc dialog to tab 11, Open
+// bringing the A-arm screen back, and the motion-ratio and sway bar chain.
+
+#include <QTemporaryDir>
+
+#include "app/frontrollcenterpage.h"
+#include "app/motionratiopages.h"
+#include "app/swaybarpage.h"
+#include "dialogs/rcdialog.h"
+#include "frontsuspfixture.h"
+#include "gui/input/inputfixture.h"
+
+using namespace veltrace;
+
+class TestFrontSuspWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<InputFixture> f;
+    FrontRollCenterPage* frc() { return f->window->frontRollCenterPage(); }
+
+private slots:
+    void init() { f = std::make_unique<InputFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void newCarIsOfferedTheImportEachTime() {
+        for (int round = 0; round < 2; ++round) {
+            f->answer({Answer::Cancel, Answer::No});
+            f->window->menuItem("mnufrntrollcenter")->trigger();
+            QCOMPARE(f->window->currentTab(), 10);
+            QVERIFY(f->window->frame(9)->isVisible());
+            QCOMPARE(f->focus(), frc()->boxA());
+            QVERIFY(frc()->boxA()->isHighlighted());
+        }
+        QCOMPARE(f->titles(), (std::vector<std::string>(4, "Helpful Hint")));
+        VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    void importFromTheTab() {
+        QTemporaryDir dir;
+        f->answer({Answer::Ok});
+        f->platform.files = {test::writeKmr(dir.path(), "Ford")};
+        f->window->selectTab(10);
+        QCOMPARE(f->car().armpoints[AxisY][BallJoint][RightLower],
+                 test::kmrValue(AxisY, BallJoint, RightLower));
+        QCOMPARE(frc()->boxB()->text(), QString("11"));
+        QVERIFY(frc()->fordBox()->isChecked());
+        QCOMPARE(f->focus(), frc()->boxA());
+        // Box A is no longer 0: no offer the next time.
+        f->window->selectTab(10);
+        VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    void applyShowsRcAndOkayMovesToTheRearRollCenter() {
+        f->load(kCompleteCar);
+        test::symmetricCar(f->car());
+        frc()->resetToScreen1();
+        f->window->selectTab(10);  // box A reads 12: no offer
+        for (int i = 1; i < 12; ++i) frc()->next();
+        frc()->findChild<QPushButton*>("btnfrcapply")->click();
+        RcDialog* rc = frc()->rcDialog();
+        QVERIFY(rc->isVisible());
+        QVERIFY(!f->window->isEnabled());
+        QVERIFY(rc->isEnabled());  // the dialog is not disabled with the window
+        QCOMPARE(rc->findChild<QLabel*>("lblrcy")->text(), QString("4.57"));
+        rc->okayButton()->click();
+        QVERIFY(!rc->isVisible());
+        QVERIFY(f->window->isEnabled());
+        QCOMPARE(f->window->currentTab(), 11);
+        VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    void tireCentreMessageLandsOnTab3() {
+        f->load(kCompleteCar);
+        f->set(1, "0");
+        test::symmetricCar(f->car());
+        frc()->resetToScreen1();
+        f->window->selectTab(10);
+        f->answer({Answer::Ok});
+        frc()->apply();
+        QCOMPARE(f->platform.shown.back(), msg::frcTireCenters);
+        QCOMPARE(f->window->currentTab(), 3);
+        QVERIFY(f->window->isEnabled());
+    }
+
+    void openBringsTheArmScreenBackToScreen1() {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/car.qbx";
+        test::symmetricCar(f->car());
+        QVERIFY(f->window->files().writeFile(path));
+        frc()->resetToScreen1();
+        for (int i = 1; i < 12; ++i) frc()->next();
+        QVERIFY(f->window->files().loadFile(path));
+        QCOMPARE(frc()->screen(), 1);
+        QCOMPARE(frc()->boxC()->text(), QString("22"));
+        QVERIFY(frc()->findChild<QPushButton*>("btnfrcnext")->isEnabledTo(frc()));  // frame is hidden
+        VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    // F3 in a highlighted A-arm box erases it first, then the window asks.
+    void functionKeyInAnArmBox() {
+        frc()->boxA()->setText("5");
+        f->window->selectTab(10);
+        QVERIFY(frc()->boxA()->isHighlighted());
+        f->answer({Answer::No});
+        QTest::keyClick(frc()->boxA(), Qt::Key_F3);
+        QCOMPARE(frc()->boxA()->text(), QString());
+        QCOMPARE(f->platform.shown.back(), msg::askScreenPrint);
+        VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    void motionRatioChainToTheSwayBar() {
+        f->car().arm(12) = 18.5;
+        f->window->selectTab(12);
+        QCOMPARE(f->text(35), QString("18.5"));
+        QVERIFY(f->box(35)->isHidden());
+        QCOMPARE(f->focus(), f->box(32));
+        MotionRatioPages* mr = f->window->motionRatioPages();
+        mr->nextButton(0)->click();
+        QVERIFY(mr->frame(1)->isVisible());
+        QVERIFY(!mr->frame(0)->isVisible());
+        QCOMPARE(f->focus(), f->box(36));
+        QVERIFY(!f->box(39)->isHidden());  // the right lower arm is still 0
+        mr->nextButton(1)->click();
+        QCOMPARE(f->focus(), f->box(40));
+        QTest::keyClick(f->box(43), Qt::Key_Return);
+        f->box(43)->setFocus();
+        QTest::keyClick(f->box(43), Qt::Key_Return);
+        QCOMPARE(f->focus(), mr->backButton(2));
+        f->car().swaybartype = "stock";
+        mr->applyButton()->click();
+        QCOMPARE(f->window->currentTab(), 13);
+        SwayBarPage* sway = f->window->swayBarPage();
+        QVERIFY(sway->stockBox()->isChecked());
+        QCOMPARE(f->focus(), f->box(44));
+        QCOMPARE(sway->visibleView(), int(SwayBarPage::Stock));
+        sway->applyButton()->click();
+        QCOMPARE(f->window->currentTab(), 14);
+        VT_CHECK_NO_SURPRISES(*f);
+    }
+};
+
+QTEST_MAIN(TestFrontSuspWindow)
+#include "test_frontsusp_window.moc"
