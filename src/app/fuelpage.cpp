@@ -49,13 +49,8 @@ FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", paren
     clear_->setObjectName("btncancel5");
     outer->addLayout(buttonRow({apply_, clear_}));
 
-    QWidget::setTabOrder(ctx.boxes.box(18), ctx.boxes.box(19));
-    QWidget::setTabOrder(ctx.boxes.box(19), ctx.boxes.box(20));
-    QWidget::setTabOrder(ctx.boxes.box(20), ctx.boxes.box(21));
-    QWidget::setTabOrder(ctx.boxes.box(21), chkalcohol_);
-    QWidget::setTabOrder(chkalcohol_, chkpump_);
-    QWidget::setTabOrder(chkpump_, apply_);
-    QWidget::setTabOrder(apply_, clear_);
+    InputBoxes& b = ctx.boxes;
+    tabChain({b.box(18), b.box(19), b.box(20), b.box(21), chkalcohol_, chkpump_, apply_, clear_});
 
     // A change made by the program runs the same rule as a click.
     connect(chkalcohol_, &QCheckBox::toggled, this, &FuelPage::alcoholClicked);

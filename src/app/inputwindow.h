@@ -28,6 +28,7 @@ class FuelPage;
 class FrontRollCenterPage;
 class InputInstructionsPage;
 class MotionRatioPages;
+class ResultDialog;
 class RrcDialog;
 class SimpleInputPage;
 class SwayBarPage;
@@ -109,6 +110,7 @@ private:
     void applyCenterOfGravity();
     void applyRearRollCenter();
     void applySpringRates();
+    void presentWhileDisabled(ResultDialog* dialog, int nextTab);
     void openAnalysisFromMenu(int tab);
     void setCheckBoxesForNew();
     void setWeightChecksFromSigns();

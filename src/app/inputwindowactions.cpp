@@ -146,15 +146,21 @@ void InputWindow::applyCenterOfGravity() {
     case CgOutcome::Ok: break;
     }
     if (cg_) delete cg_.data();
-    setEnabled(false);
     cg_ = new CgDialog(platform_, car_);
-    connect(cg_, &ResultDialog::okayed, this, [this] {
+    presentWhileDisabled(cg_, 6);
+}
+
+// The window stays disabled while the dialog is open, which makes it modal;
+// Okay goes on to `nextTab`.
+void InputWindow::presentWhileDisabled(ResultDialog* dialog, int nextTab) {
+    setEnabled(false);
+    connect(dialog, &ResultDialog::okayed, this, [this, nextTab] {
         setEnabled(true);
-        selectTab(6);
+        selectTab(nextTab);
     });
-    connect(cg_, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
-    centreOver(cg_, this);
-    cg_->present();
+    connect(dialog, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
+    centreOver(dialog, this);
+    dialog->present();
 }
 
 void InputWindow::applyRearRollCenter() {
@@ -163,15 +169,8 @@ void InputWindow::applyRearRollCenter() {
         return;
     }
     if (rrc_) delete rrc_.data();
-    setEnabled(false);
     rrc_ = new RrcDialog(car_);
-    connect(rrc_, &ResultDialog::okayed, this, [this] {
-        setEnabled(true);
-        selectTab(12);
-    });
-    connect(rrc_, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
-    centreOver(rrc_, this);
-    rrc_->present();
+    presentWhileDisabled(rrc_, 12);
 }
 
 void InputWindow::applySpringRates() {

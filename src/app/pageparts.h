@@ -33,6 +33,9 @@ QGroupBox* notePanel(const QStringList& paragraphs, QWidget* parent);
 // A tab's measuring diagram, as large as its place allows, undistorted.
 QWidget* diagramPlace(Diagram diagram, QWidget* parent);
 
+// Tab visits the widgets in this order.
+void tabChain(std::initializer_list<QWidget*> widgets);
+
 // A row with the given buttons, centred.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 

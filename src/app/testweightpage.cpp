@@ -117,11 +117,9 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     clear_->setObjectName(add ? "btncancel6" : "btncancel7");
     outer->addLayout(buttonRow({test_, apply_, clear_}));
 
-    for (int k = 0; k < 3; ++k) QWidget::setTabOrder(ctx.boxes.box(first_ + k), ctx.boxes.box(first_ + k + 1));
-    QWidget::setTabOrder(ctx.boxes.box(first_ + 3), behind_);
-    QWidget::setTabOrder(behind_, test_);
-    QWidget::setTabOrder(test_, apply_);
-    QWidget::setTabOrder(apply_, clear_);
+    InputBoxes& b = ctx.boxes;
+    tabChain({b.box(first_), b.box(first_ + 1), b.box(first_ + 2), b.box(first_ + 3), behind_, test_,
+              apply_, clear_});
 
     connect(behind_, &QCheckBox::toggled, this, &TestWeightPage::behindClicked);
     connect(test_, &QPushButton::clicked, this, &TestWeightPage::run);
