@@ -125,12 +125,11 @@ void FrontRollCenterPage::buildUi() {
         QStringLiteral("NOTE: If you are using a Ford style suspension click here."), frame);
     chkfordsuspension_->setObjectName(QStringLiteral("chkfordsuspension"));
 
-    // Picture on the left, notes and conversions on the right; the three
-    // boxes and the buttons below across the whole frame.
+    // Picture on the left, note and conversions on the right; the Ford box,
+    // the three boxes and the buttons below across the whole frame.
     auto* side = new QVBoxLayout;
     side->addWidget(textLabel(QStringLiteral("NOTE:  All distances should be measured in inches."),
                               frame));
-    side->addWidget(chkfordsuspension_);
     side->addStretch(1);
     side->addWidget(conversionsPanel(frame));
 
@@ -161,6 +160,7 @@ void FrontRollCenterPage::buildUi() {
 
     auto* inner = new QVBoxLayout(frame);
     inner->addLayout(top, 3);
+    inner->addWidget(chkfordsuspension_);
     inner->addLayout(rows);
     inner->addSpacing(6);
     inner->addLayout(buttons);

@@ -19,6 +19,9 @@ class TestFrontSuspWindow : public QObject {
     FrontRollCenterPage* frc() { return f->window->frontRollCenterPage(); }
 
 private slots:
+    void initTestCase() {
+        FrontRollCenterPage::setPictureDirectory(QStringLiteral(VT_PICTURE_DIR));
+    }
     void init() { f = std::make_unique<InputFixture>(); }
     void cleanup() { f.reset(); }
 
@@ -136,6 +139,25 @@ private slots:
         sway->applyButton()->click();
         QCOMPARE(f->window->currentTab(), 14);
         VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    // The tabs in the window at its start-up sizes, for a human to look at.
+    void screenshots() {
+        test::symmetricCar(f->car());
+        f->car().arm(12) = 18.5;
+        frc()->resetToScreen1();
+        for (QSize screen : {QSize(800, 600), QSize(1920, 1080)}) {
+            f->window->resize(InputWindow::startupSize(screen));
+            for (int tab : {10, 12, 13}) {
+                f->window->selectTab(tab);
+                QCoreApplication::processEvents();
+                QVERIFY(f->window->grab().save(QStringLiteral("%1/window-tab%2-%3x%4.png")
+                                                   .arg(test::outDir())
+                                                   .arg(tab)
+                                                   .arg(screen.width())
+                                                   .arg(screen.height())));
+            }
+        }
     }
 };
 
