@@ -16,6 +16,13 @@ using veltrace::test::Harness;
 class TestMotionRatioSwayBar : public QObject {
     Q_OBJECT
 
+    // The Sway Bar tab on a shown, active host; null if it could not be shown.
+    static SwayBarPage* swayBarShown(Harness& h) {
+        auto* page = new SwayBarPage(h.ctx, &h.window);
+        h.add(page);
+        return h.showActive() ? page : nullptr;
+    }
+
     // The Motion Ratios tab as the window runs it: selecting tab 12 runs the
     // pages' handler again.
     struct MotionRatios {
@@ -199,9 +206,8 @@ private slots:
         QFETCH(int, box);
         QFETCH(int, view);
         Harness h;
-        auto* page = new SwayBarPage(h.ctx, &h.window);
-        h.add(page);
-        QVERIFY(h.showActive());
+        SwayBarPage* page = swayBarShown(h);
+        QVERIFY(page);
         QCOMPARE(page->visibleView(), -1);  // none until a box has the focus
         h.car.swaybartype = kind.toStdString();
         h.boxes.box(box)->setFocus();
@@ -223,9 +229,8 @@ private slots:
         QFETCH(bool, checkedBefore);
         QFETCH(bool, checkedAfter);
         Harness h;
-        auto* page = new SwayBarPage(h.ctx, &h.window);
-        h.add(page);
-        QVERIFY(h.showActive());
+        SwayBarPage* page = swayBarShown(h);
+        QVERIFY(page);
         page->stockBox()->setChecked(checkedBefore);
         h.car.swaybartype = kind.toStdString();
         h.boxes.box(46)->setFocus();
@@ -237,9 +242,8 @@ private slots:
 
     void stockBoxClickRule() {
         Harness h;
-        auto* page = new SwayBarPage(h.ctx, &h.window);
-        h.add(page);
-        QVERIFY(h.showActive());
+        SwayBarPage* page = swayBarShown(h);
+        QVERIFY(page);
         h.boxes.box(46)->setFocus();
         QTest::mouseClick(page->stockBox(), Qt::LeftButton, {}, QPoint(8, 10));
         QCOMPARE(h.car.swaybartype, std::string("stock"));
@@ -255,9 +259,8 @@ private slots:
 
     void swayBarEnterApplyAndClear() {
         Harness h;
-        auto* page = new SwayBarPage(h.ctx, &h.window);
-        h.add(page);
-        QVERIFY(h.showActive());
+        SwayBarPage* page = swayBarShown(h);
+        QVERIFY(page);
         h.boxes.box(46)->setFocus();
         QTest::keyClick(h.boxes.box(46), Qt::Key_Return);
         QVERIFY(h.boxes.box(47)->hasFocus());
