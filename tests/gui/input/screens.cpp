@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     program.start(screen);
     veltrace::InputWindow& w = program.input();
+    QApplication::setActiveWindow(&w);  // no window manager under Xvfb
     QTest::qWait(300);
     auto grab = [&](const QString& name) {
         QTest::qWait(150);

@@ -60,6 +60,9 @@ private slots:
         const QString rf = f->text(10);
         QCOMPARE(f->window->addWeightPage()->cornerLabel(1)->text(),
                  QString::number(std::floor(f->in().value(10) * 10) / 10));
+        const double front = std::floor((f->in().value(11) + f->in().value(10)) / f->in().value(5) * 100);
+        QCOMPARE(f->window->addWeightPage()->percentLabel(0)->text(), QString::number(front));
+        QCOMPARE(f->window->addWeightPage()->percentLabel(1)->text(), QString::number(100 - front));
         QVERIFY(f->car().cgpos[1] != 17.97);
         click("btnaddtest");  // same values, same weights
         QCOMPARE(f->text(10), rf);
