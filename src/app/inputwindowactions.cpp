@@ -186,8 +186,10 @@ void InputWindow::applySpringRates() {
     if (wr_) delete wr_.data();
     wr_ = new WrDialog(inputs_, car_);
     connect(wr_, &ResultDialog::okayed, this, [this] {
+        // Never hide the only window when there is no analysis window to show.
+        if (!openAnalysis) return;
         hide();
-        if (openAnalysis) openAnalysis(1, false);
+        openAnalysis(1, false);
     });
     connect(wr_, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
     centreOver(wr_, this);

@@ -15,8 +15,8 @@ Program::Program(Platform& platform) : platform_(platform) {
     const ArmLabels armlabels = frclabels_->changefrm();
     frclabels_->hide();
     input_ = std::make_unique<InputWindow>(platform_, armlabels);
-    input_->openAnalysis = [this](int tab, bool fromMenu) { openAnalysis(tab, fromMenu); };
 #ifdef VT_HAVE_ANALYSIS
+    input_->openAnalysis = [this](int tab, bool fromMenu) { openAnalysis(tab, fromMenu); };
     input_->setAnalysisFile = [this](const QString& path) {
         ensureAnalysis();
         static_cast<AnalysisWindow*>(analysis_.data())->setCurrentFile(path);
