@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/armimport.h"
 #include "app/inputcontext.h"
@@ -44,6 +45,16 @@ QString diagramFile(int screen, bool ford) {
 }
 
 QString boxText(double v) { return QString::fromStdString(plainText(v)); }
+
+// The rc dialog has no parent, so that disabling the input window leaves it
+// usable; it still stays in front of the input window and cannot be lost
+// behind it while that window is disabled.
+void keepAboveWindow(QWidget* dialog, QWidget* window) {
+    if (!window) return;
+    QWindow* owner = window->window()->windowHandle();
+    dialog->winId();  // creates the dialog's window handle
+    if (owner && dialog->windowHandle()) dialog->windowHandle()->setTransientParent(owner);
+}
 
 }  // namespace
 
@@ -237,6 +248,7 @@ void FrontRollCenterPage::apply() {
     case FrcOutcome::Ok:
         if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(false);
         rc_->setEnabled(true);
+        keepAboveWindow(rc_, ctx_.window);
         rc_->show();
         rc_->raise();
         rc_->activateWindow();

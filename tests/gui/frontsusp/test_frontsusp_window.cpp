@@ -3,6 +3,7 @@
 // bringing the A-arm screen back, and the motion-ratio and sway bar chain.
 
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "app/frontrollcenterpage.h"
 #include "app/motionratiopages.h"
@@ -64,6 +65,7 @@ private slots:
         QVERIFY(rc->isVisible());
         QVERIFY(!f->window->isEnabled());
         QVERIFY(rc->isEnabled());  // the dialog is not disabled with the window
+        QCOMPARE(rc->windowHandle()->transientParent(), f->window->windowHandle());
         QCOMPARE(rc->findChild<QLabel*>("lblrcy")->text(), QString("4.57"));
         rc->okayButton()->click();
         QVERIFY(!rc->isVisible());
