@@ -71,7 +71,7 @@ private:
     void scalePicture();
 
     InputContext& ctx_;
-    const std::array<QString, 36>& armlabels_;
+    const std::array<QString, 36> armlabels_;  // filled once at start, never changed
 
     QLabel* picfrc_ = nullptr;
     EntryBox* txtfrcA_ = nullptr;
