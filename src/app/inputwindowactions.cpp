@@ -124,12 +124,11 @@ void InputWindow::wireButtons() {
     apply(11, [this] { applyRearRollCenter(); });
     apply(14, [this] { applySpringRates(); });
 
-    const std::pair<int, std::initializer_list<int>> clears[] = {
+    const std::pair<int, std::vector<int>> clears[] = {
         {2, {0}}, {3, {1, 2, 3, 4}}, {5, {5, 6, 7, 8, 9}}, {4, {10, 11, 12, 13}},
         {6, {14, 15, 16, 17}}, {11, {30, 31}}, {14, {48, 49, 50, 51}}};
-    for (const auto& [tab, list] : clears) {
-        const std::vector<int> boxes(list);
-        connect(simple_[tab]->clearButton(), &QPushButton::clicked, this, [this, boxes] {
+    for (const auto& [tab, boxes] : clears) {
+        connect(simple_[tab]->clearButton(), &QPushButton::clicked, this, [this, boxes = boxes] {
             for (int i : boxes) inputs_.setText(i, "0");
         });
     }

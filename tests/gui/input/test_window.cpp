@@ -54,6 +54,44 @@ private slots:
         QCOMPARE(w.currentFileLabel()->text(), QString());
     }
 
+    // changefrm copies the hidden window's captions in screen order.
+    void armCaptions() {
+        FrcLabels labels;
+        const ArmLabels a = labels.changefrm();
+        QVERIFY(!labels.isVisible());
+        QCOMPARE(a[0], QString("Distance from the rear pivot of the left upper A-arm to the chassis centerline."));
+        QCOMPARE(a[5], QString("Height of the top left ball joint when the car is resting on its tires."));
+        QCOMPARE(a[29], QString("Distance from the ball joint of the right lower A-arm to the chassis centerline."));
+        QCOMPARE(labels.findChild<QLabel*>("lblfrcdescription12C")->text(), a[35]);
+        QCOMPARE(labels.findChild<QLabel*>("lblfrcdescriptionB")->text(), a[1]);
+    }
+
+    void clearButtons_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::newRow("wheelbase") << 2 << "btncancel0" << QList<int>{0};
+        QTest::newRow("tire centers") << 3 << "btncancel1" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("center of gravity") << 5 << "btncancel2" << QList<int>{5, 6, 7, 8, 9};
+        QTest::newRow("scale weight") << 4 << "btncancel3" << QList<int>{10, 11, 12, 13};
+        QTest::newRow("unsprung") << 6 << "btncancel4" << QList<int>{14, 15, 16, 17};
+        QTest::newRow("rear roll center") << 11 << "btncancel9" << QList<int>{30, 31};
+        QTest::newRow("spring rates") << 14 << "btncancel14" << QList<int>{48, 49, 50, 51};
+    }
+    // Clear writes "0" into its own boxes and touches nothing else.
+    void clearButtons() {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QList<int>, boxes);
+        f->load(kCompleteCar);
+        f->window->selectTab(tab);
+        QList<QString> before;
+        for (int i = 0; i < 52; ++i) before << f->text(i);
+        QTest::mouseClick(f->child(button.toUtf8()), Qt::LeftButton);
+        for (int i = 0; i < 52; ++i) QCOMPARE(f->text(i), boxes.contains(i) ? QString("0") : before[i]);
+        QCOMPARE(f->window->currentTab(), tab);
+    }
+
     void menuCaptions() {
         QStringList top;
         for (QAction* a : f->window->menuBar()->actions()) top << a->text();
