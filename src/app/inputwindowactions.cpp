@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/fuelpage.h"
 #include "app/inputwindow.h"
@@ -40,7 +41,11 @@ QAction* item(QMenu* menu, const QString& text, const QString& name, bool checka
     return a;
 }
 
+// Centred over the input window and kept in front of it by the window system.
 void centreOver(QWidget* dialog, QWidget* window) {
+    dialog->winId();
+    if (dialog->windowHandle() && window->windowHandle())
+        dialog->windowHandle()->setTransientParent(window->windowHandle());
     dialog->adjustSize();
     dialog->move(window->frameGeometry().center() - dialog->rect().center());
 }
