@@ -102,7 +102,7 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     row->addStretch(1);
     for (QPushButton* b : buttons) {
         b->setMinimumWidth(90);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);  // Enter on a focused button presses it
         row->addWidget(b);
     }
     row->addStretch(1);

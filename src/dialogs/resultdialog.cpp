@@ -24,8 +24,8 @@ ResultDialog::ResultDialog(const QString& caption)
     okay_->setObjectName("Command1");
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setObjectName("Command2");
-    okay_->setAutoDefault(false);
-    cancel_->setAutoDefault(false);
+    okay_->setAutoDefault(true);
+    cancel_->setAutoDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(okay_);
     buttons->addSpacing(24);

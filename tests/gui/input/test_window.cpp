@@ -369,11 +369,11 @@ private slots:
         QCOMPARE(f->focus(), f->box(30));
         type("11"), enter(), type("14"), enter();
         QCOMPARE(f->focus()->objectName(), QString("btnapply8"));
-        QTest::keyClick(f->focus(), Qt::Key_Space);
+        QTest::keyClick(f->focus(), Qt::Key_Return);  // a second Enter presses Apply
         QVERIFY(w.rrcDialog());
         QCOMPARE(w.rrcDialog()->height()->text(), QString("12.5"));
         QVERIFY(!w.isEnabled());
-        QTest::mouseClick(w.rrcDialog()->okayButton(), Qt::LeftButton);
+        QTest::keyClick(w.rrcDialog()->okayButton(), Qt::Key_Return);
         QVERIFY(w.isEnabled());
         QCOMPARE(w.currentTab(), 12);
         QCOMPARE(f->car().rollcenters[1][1], 12.5);
