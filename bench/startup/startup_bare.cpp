@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     veltrace::markMainEntered();
     QApplication app(argc, argv);
+    veltrace::phase("app");
     QMainWindow window;
     window.setWindowTitle("bare");
     auto* tabs = new QTabBar;
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     window.move(0, 0);
     window.resize(screen * 7 / 8);
     window.show();
+    veltrace::phase("started");
     return app.exec();
 }

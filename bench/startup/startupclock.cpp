@@ -54,6 +54,11 @@ double sinceLaunchMs() {
 
 void markMainEntered() { mainEnteredMs = nowMs(CLOCK_MONOTONIC); }
 
+void phase(const char* name) {
+    static const bool on = std::getenv("VT_STARTUP_PHASES") != nullptr;
+    if (on) std::fprintf(stderr, "phase %s %.2f\n", name, nowMs(CLOCK_MONOTONIC) - mainEnteredMs);
+}
+
 FirstPaintProbe::FirstPaintProbe(const char* label, QWidget* window)
     : label_(label), window_(window) {
     qApp->installEventFilter(this);
@@ -63,6 +68,7 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
     if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == window_) {
         seen_ = true;
+        phase("first paint event");
         // The rest of this repaint and its flush run before the next event.
         QTimer::singleShot(0, this, [this] { report(); });
     }
@@ -70,6 +76,7 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FirstPaintProbe::report() {
+    phase("painted");
     const double launch = sinceLaunchMs();
     const double main = nowMs(CLOCK_MONOTONIC) - mainEnteredMs;
     rusage ru{};

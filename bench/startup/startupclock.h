@@ -10,6 +10,9 @@ namespace veltrace {
 
 // Call first thing in main(): notes the monotonic time main was reached.
 void markMainEntered();
+// With $VT_STARTUP_PHASES set, prints "phase <name> <ms since main>" to
+// stderr, to see where the start-up time goes.
+void phase(const char* name);
 
 // Watches `window` and, once its first paint has been flushed, prints
 //   <label> launch_ms=<t> main_ms=<t> rss_kb=<n>

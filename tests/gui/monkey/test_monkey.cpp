@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <deque>
 #include <memory>
 #include <random>
@@ -32,6 +33,7 @@
 #include "app/program.h"
 #include "app/simpleinputpage.h"
 #include "cardata/textrules.h"
+#include "gui/input/inputfixture.h"
 #include "monkeyplatform.h"
 
 using namespace veltrace;
@@ -110,6 +112,24 @@ public:
     QString checkNow() { return check(); }
     Program& program() { return *program_; }
 
+    // How often each message box was shown, by title.
+    QString messageTitles() const {
+        QMap<QString, int> n;
+        for (const Message& m : platform_.shown) ++n[QString::fromStdString(m.title)];
+        QStringList parts;
+        for (auto it = n.begin(); it != n.end(); ++it)
+            parts << QString("%1 %2").arg(it.key()).arg(it.value());
+        return parts.join(", ");
+    }
+
+    QString actionKinds() const {
+        static const char* names[] = {"key", "typed number", "click", "input tab", "analysis tab",
+                                      "menu", "close window", "close input", "complete car"};
+        QStringList parts;
+        for (size_t i = 0; i < kinds_.size(); ++i) parts << QString("%1 %2").arg(names[i]).arg(kinds_[i]);
+        return parts.join(", ");
+    }
+
     // How many steps ended with each window on the screen.
     QString windowsSeen() const {
         QStringList parts;
@@ -128,7 +148,7 @@ public:
     }
 
 private:
-    enum class Kind { Key, Burst, Click, InputTab, AnalysisTab, Menu, CloseWindow, CloseInput };
+    enum class Kind { Key, Burst, Click, InputTab, AnalysisTab, Menu, CloseWindow, CloseInput, Car };
 
     void startProgram() {
         program_.reset();
@@ -191,11 +211,13 @@ private:
                     : r < 680 ? Kind::Click
                     : r < 780 ? Kind::InputTab
                     : r < 840 ? Kind::AnalysisTab
-                    : r < 980 ? Kind::Menu
-                    : r < 998 ? Kind::CloseWindow
-                              : Kind::CloseInput;
+                    : r < 975 ? Kind::Menu
+                    : r < 993 ? Kind::CloseWindow
+                    : r < 995 ? Kind::CloseInput
+                              : Kind::Car;
         QWidget* w = target();
         if (!w) return;
+        ++kinds_[int(kind)];
         switch (kind) {
         case Kind::Key: key(w); break;
         case Kind::Burst: burst(w); break;
@@ -207,6 +229,12 @@ private:
             break;
         case Kind::Menu: menu(w); break;
         case Kind::CloseWindow: closeWindow(w); break;
+        case Kind::Car:
+            // A whole car typed in, so that the result dialogs get their turn.
+            note("type in a complete car");
+            for (const auto& [box, text] : kCompleteCar) inputs().setText(box, text);
+            writerAction_ = true;
+            break;
         case Kind::CloseInput:
             note("close the input window from its title bar");
             program_->input().close();
@@ -388,6 +416,7 @@ private:
     std::mt19937 rng_;
     QString valid_;
     QMap<QString, int> seen_;
+    std::array<int, 9> kinds_{};
     MonkeyPlatform platform_;
     unsigned seed_;
     std::unique_ptr<Program> program_;
@@ -516,7 +545,7 @@ private slots:
     }
     void randomActions() {
         QFETCH(unsigned, seed);
-        const int steps = envInt("VT_MONKEY_STEPS", 1500);
+        const int steps = envInt("VT_MONKEY_STEPS", 2500);
         QFile::remove(dir_.path() + "/saved.qbx");
         QElapsedTimer clock;
         clock.start();
@@ -528,6 +557,8 @@ private slots:
               seed, steps, clock.elapsed(), monkey.messages(), monkey.fileDialogs(),
               monkey.exitQuestions(), monkey.ends(), monkey.printed(),
               qPrintable(monkey.windowsSeen()));
+        qInfo("actions: %s", qPrintable(monkey.actionKinds()));
+        qInfo("message boxes by title: %s", qPrintable(monkey.messageTitles()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
