@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -367,6 +368,8 @@ private:
         }
         const auto windows = visibleWindows();
         if (windows.empty()) return "no window left on the screen";
+        if (std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isEnabled(); }))
+            return "every window on the screen is disabled";
 
         for (QWidget* w : windows) {
             if (kBadNumber.match(w->windowTitle()).hasMatch())
@@ -383,8 +386,22 @@ private:
         InputWindow& in = program_->input();
         if (in.isVisible()) {
             int shown = 0;
-            for (int i = 0; i < 16; ++i) shown += in.frame(i)->isVisible();
+            for (int i = 0; i < 16; ++i) {
+                QWidget* f = in.frame(i);
+                shown += f->isVisible();
+                if (f->isVisible() && in.isEnabled() && !f->isEnabled())
+                    return "the shown frame " + f->objectName() + " is disabled";
+            }
             if (shown != 1) return QString("the input window shows %1 frames").arg(shown);
+        }
+        if (QMainWindow* a = program_->analysisWindow(); a && a->isVisible()) {
+            int shown = 0;
+            for (const char* name :
+                 {"frminstructions", "frmweighttransfer", "frmcrossweight", "frmjackweight", "frmcarsummary"}) {
+                auto* page = a->findChild<QWidget*>(name);
+                if (page && page->isVisible()) ++shown;
+            }
+            if (shown != 1) return QString("the analysis window shows %1 pages").arg(shown);
         }
 
         for (int k = 0; k < 2; ++k) {
@@ -482,7 +499,7 @@ private slots:
     // Each planted fault is reported, so a quiet run means something.
     void checksCatchFaults_data() {
         QTest::addColumn<QString>("fault");
-        for (const char* f : {"label", "title", "box 44", "box 45", "no window", "two frames"})
+        for (const char* f : {"label", "title", "box 44", "box 45", "no window", "two frames", "disabled"})
             QTest::newRow(f) << QString(f);
     }
     void checksCatchFaults() {
@@ -499,6 +516,8 @@ private slots:
             in.inputs().setText(box, in.inputs().value(box) == 0 ? "2.5" : "0");
         } else if (fault == "no window") {
             in.hide();
+        } else if (fault == "disabled") {
+            in.setEnabled(false);
         } else {
             in.frame(in.currentTab() == 4 ? 2 : 3)->show();
         }
