@@ -2,10 +2,12 @@
 // window and getting the input window back, also after a title-bar close.
 #include <QAction>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include "analysis/analysiswindow.h"
 #include "app/program.h"
 #include "dialogs/wrdialog.h"
+#include "widgets/entrybox.h"
 #include "inputfixture.h"
 
 using namespace veltrace;
@@ -82,6 +84,26 @@ private slots:
         QVERIFY(analysis()->isVisible());
         QCOMPARE(analysis()->currentTab(), 1);
         QVERIFY(!w.isVisible());
+    }
+
+    // Open names the file in both windows and clears the analysis boxes;
+    // Save names it in the input window only.
+    void openAndSaveLabels() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("car.qbx");
+        InputWindow& w = program->input();
+        w.menuItem("mnuweighttransfer")->trigger();
+        analysis()->box(0)->setText("12");
+        analysis()->findChild<QAction*>("back")->trigger();
+        platform.files = {path};
+        w.menuItem("mnusave")->trigger();
+        QCOMPARE(w.currentFileLabel()->text(), path);
+        QCOMPARE(analysis()->findChild<QLabel*>("lblcurrentfile")->text(), QString());
+        platform.files = {path};
+        w.menuItem("mnuopen")->trigger();
+        QCOMPARE(analysis()->findChild<QLabel*>("lblcurrentfile")->text(), path);
+        QCOMPARE(analysis()->box(0)->text(), QString("0"));
+        QVERIFY(!analysis()->isVisible());
     }
 
     // New and Open touch the analysis window: it is made, hidden, if needed.
