@@ -139,6 +139,10 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     files_ = std::make_unique<FileCommands>(ctx_, hooks);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { tabEntered(index + 1); });
+    // A click on the tab already shown runs its handler again, as any click does.
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == tabs_->currentIndex()) tabEntered(index + 1);
+    });
     qApp->installEventFilter(this);
 }
 

@@ -176,6 +176,12 @@ private slots:
         f->window->selectTab(5);
         QCOMPARE(f->text(5), QString("0"));
         QCOMPARE(f->text(7), QString("0"));
+        // So does a click on the shown tab.
+        f->set(12, "750");
+        QTabBar* bar = f->window->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+        QCOMPARE(f->window->currentTab(), 5);
+        QCOMPARE(f->text(5), QString("3200"));
     }
 
     void enterMovesFocus_data() {
