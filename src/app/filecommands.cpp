@@ -48,9 +48,13 @@ void FileCommands::openFile() {
     d.filter = "DEZavu (*.qbx)|*.qbx";
     const auto path = ctx_.platform.showOpen(ctx_.window, d);
     if (!path) return;
-    if (hooks_.setInputFile) hooks_.setInputFile(*path);
-    if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(*path);
-    loadFile(*path);
+    openPath(*path);
+}
+
+bool FileCommands::openPath(const QString& path) {
+    if (hooks_.setInputFile) hooks_.setInputFile(path);
+    if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(path);
+    return loadFile(path);
 }
 
 bool FileCommands::loadFile(const QString& path) {

@@ -30,6 +30,10 @@ public:
     void saveFile();
     void exitProgram();
 
+    // Open from the chosen path on: the file labels, then the reading. The
+    // program uses it for a car file named when it starts.
+    bool openPath(const QString& path);
+
     // The reading and writing parts, without questions or dialogs.
     bool loadFile(const QString& path);   // false: "File Error" shown
     bool writeFile(const QString& path);  // false: "Save Error" shown

@@ -22,24 +22,24 @@ struct InputContext {
 
     // Selecting a tab (1..14) from code runs its handler, also when it is
     // already the selected one.
-    std::function<void(int tab)> selectTab;
+    std::function<void(int tab)> selectTab{};
     // Disables / enables the input window while a result dialog is open.
-    std::function<void(bool enabled)> setWindowEnabled;
+    std::function<void(bool enabled)> setWindowEnabled{};
     // mnuuncheck, and the three Motion Ratios menu items whose check marks
     // choose the screen of tab 12.
-    std::function<void()> mnuuncheck;
+    std::function<void()> mnuuncheck{};
     QAction* mnuleftfront = nullptr;
     QAction* mnurightfront = nullptr;
     QAction* mnurear = nullptr;
 
     // Printing and help, provided by the print library.
-    std::function<void()> printWorksheets;  // the six pages, no question asked
-    std::function<void()> showHelp;         // the A-arm dimension help window
+    std::function<void()> printWorksheets{};  // the six pages, no question asked
+    std::function<void()> showHelp{};         // the A-arm dimension help window
     // F2 (asks, then prints the help section) and F3 (captures, asks, prints).
-    std::function<void()> printHelpSection;
-    std::function<void()> printCurrentScreen;
+    std::function<void()> printHelpSection{};
+    std::function<void()> printCurrentScreen{};
     // Hides the screen-print window after a key release.
-    std::function<void()> hidePrintScreen;
+    std::function<void()> hidePrintScreen{};
 };
 
 }  // namespace veltrace

@@ -21,19 +21,11 @@
 #include "dialogs/rrcdialog.h"
 #include "dialogs/wrdialog.h"
 
-#ifdef VT_HAVE_FRCPAGE
 #include "app/frontrollcenterpage.h"
-#endif
-#ifdef VT_HAVE_PRINT
 #include "print/dimhelp.h"
 #include "print/screenprinter.h"
-#endif
-#ifdef VT_HAVE_MRPAGES
 #include "app/motionratiopages.h"
-#endif
-#ifdef VT_HAVE_SWAYPAGE
 #include "app/swaybarpage.h"
-#endif
 
 namespace veltrace {
 namespace {
@@ -57,13 +49,6 @@ enum FrameIndex {
     FAddWeight, FSubtractWeight, FFrontRollCenter, FRearRollCenter, FLeftFront, FRightFront, FRear,
     FSwayBar, FSpringRates
 };
-
-// A frame whose page is not part of this build: caption only.
-QWidget* emptyFrame(const QString& name, const QString& caption, QWidget* parent) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    return f;
-}
 
 }  // namespace
 
@@ -156,39 +141,25 @@ InputWindow::~InputWindow() {
 void InputWindow::buildPages(QWidget* area) {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto simple = [&](int tab, const SimplePageSpec& spec) {
-        simple_[tab] = new SimpleInputPage(spec, boxes_, area);
+    auto simple = [&](int tab, const SimplePageDef& def) {
+        simple_[tab] = new SimpleInputPage(def, boxes_, area);
         return simple_[tab];
     };
     frames_[FInstructions] = instructions_ = new InputInstructionsPage(area);
-    frames_[FWheelbase] = simple(2, wheelbaseSpec());
-    frames_[FTireCenters] = simple(3, tireCentersSpec());
-    frames_[FScaleWeight] = simple(4, scaleWeightSpec());
-    frames_[FCenterOfGravity] = simple(5, centerOfGravitySpec());
-    frames_[FUnsprung] = simple(6, unsprungWeightSpec());
+    frames_[FWheelbase] = simple(2, wheelbaseDef());
+    frames_[FTireCenters] = simple(3, tireCentersDef());
+    frames_[FScaleWeight] = simple(4, scaleWeightDef());
+    frames_[FCenterOfGravity] = simple(5, centerOfGravityDef());
+    frames_[FUnsprung] = simple(6, unsprungWeightDef());
     frames_[FFuel] = fuel_ = new FuelPage(ctx_, area);
     frames_[FAddWeight] = addWeight_ = new TestWeightPage(TestWeightPage::Add, ctx_, area);
     frames_[FSubtractWeight] = subWeight_ = new TestWeightPage(TestWeightPage::Subtract, ctx_, area);
-#ifdef VT_HAVE_FRCPAGE
     frames_[FFrontRollCenter] = frc_ = new FrontRollCenterPage(ctx_, armlabels_, area);
-#else
-    frames_[FFrontRollCenter] = emptyFrame("frmfrontrollcenter", "Front Roll Center", area);
-#endif
-    frames_[FRearRollCenter] = simple(11, rearRollCenterSpec());
-#ifdef VT_HAVE_MRPAGES
+    frames_[FRearRollCenter] = simple(11, rearRollCenterDef());
     mr_ = new MotionRatioPages(ctx_, area);
     for (int i = 0; i < 3; ++i) frames_[FLeftFront + i] = mr_->frame(i);
-#else
-    frames_[FLeftFront] = emptyFrame("frmleftfront", "Left Front Motion Ratios", area);
-    frames_[FRightFront] = emptyFrame("frmrightfront", "Right Front Motion Ratios", area);
-    frames_[FRear] = emptyFrame("frmrear", "Rear Motion Ratios", area);
-#endif
-#ifdef VT_HAVE_SWAYPAGE
     frames_[FSwayBar] = sway_ = new SwayBarPage(ctx_, area);
-#else
-    frames_[FSwayBar] = emptyFrame("Frmswaybar", "Sway Bar", area);
-#endif
-    frames_[FSpringRates] = simple(14, springRatesSpec());
+    frames_[FSpringRates] = simple(14, springRatesDef());
     for (QWidget* f : frames_) {
         grid->addWidget(f, 0, 0);
         f->hide();
@@ -288,33 +259,17 @@ void InputWindow::tabEntered(int tab) {
         mnuuncheck();
         check(tabItems_[10]);
         showFrame(frames_[FFrontRollCenter]);
-#ifdef VT_HAVE_FRCPAGE
         frc_->enter();
-#endif
         break;
     case 11: simpleTab(FRearRollCenter, 30); break;
     case 12:
-#ifdef VT_HAVE_MRPAGES
         mr_->enter();
-#else
-        if (mnurightfront_->isChecked()) {
-            showFrame(frames_[FRightFront]);
-        } else if (mnurear_->isChecked()) {
-            showFrame(frames_[FRear]);
-        } else {
-            mnuuncheck();
-            check(mnuleftfront_);
-            showFrame(frames_[FLeftFront]);
-        }
-#endif
         break;
     case 13:
         mnuuncheck();
         check(tabItems_[13]);
         showFrame(frames_[FSwayBar]);
-#ifdef VT_HAVE_SWAYPAGE
         sway_->enter();
-#endif
         break;
     case 14: simpleTab(FSpringRates, 49); break;
     default: break;
@@ -342,14 +297,10 @@ void InputWindow::installEntryRules() {
         {25, addWeight_->applyButton()}, {29, subWeight_->applyButton()},
         {31, simple_[11]->applyButton()}, {51, simple_[14]->applyButton()}};
     for (const auto& [box, target] : targets) boxes_.setEnterTarget(box, target);
-#ifdef VT_HAVE_MRPAGES
     boxes_.setEnterTarget(35, mr_->nextButton(0));
     boxes_.setEnterTarget(39, mr_->backButton(1));
     boxes_.setEnterTarget(43, mr_->backButton(2));
-#endif
-#ifdef VT_HAVE_SWAYPAGE
     boxes_.setEnterTarget(47, sway_->applyButton());
-#endif
 
     for (int i = 1; i <= 4; ++i) boxes_.box(i)->onFocusArrived = [this, i] { tireCenterFocus(i); };
 
@@ -389,9 +340,7 @@ void InputWindow::clearBoxes(std::initializer_list<int> indexes) {
 // pair (see FuelPage::clearForNew).
 void InputWindow::setCheckBoxesForNew() {
     fuel_->clearForNew();
-#ifdef VT_HAVE_FRCPAGE
     frc_->setFordChecked(false);
-#endif
     addWeight_->behindAxleBox()->setChecked(false);
     subWeight_->behindAxleBox()->setChecked(false);
 }
@@ -402,9 +351,7 @@ void InputWindow::setWeightChecksFromSigns() {
 }
 
 void InputWindow::resetArmScreen() {
-#ifdef VT_HAVE_FRCPAGE
     frc_->resetToScreen1();
-#endif
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {

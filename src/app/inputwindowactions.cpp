@@ -18,11 +18,9 @@
 #include "dialogs/rrcdialog.h"
 #include "dialogs/wrdialog.h"
 
-#ifdef VT_HAVE_PRINT
 #include "print/dimhelp.h"
 #include "print/screenprinter.h"
 #include "print/worksheets.h"
-#endif
 
 namespace veltrace {
 namespace {
@@ -205,7 +203,6 @@ void InputWindow::openAnalysisFromMenu(int tab) {
 }
 
 void InputWindow::wirePrinting() {
-#ifdef VT_HAVE_PRINT
     dimhelp_ = std::make_unique<Dimhelp>(platform_);
     screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
     ctx_.printWorksheets = [this] { printworksheets(platform_, this); };
@@ -219,7 +216,6 @@ void InputWindow::wirePrinting() {
             screenPrinter_->hideWindow();
     };
     ctx_.hidePrintScreen = [this] { screenPrinter_->hideWindow(); };
-#endif
 }
 
 // F1 asks here; F2 and F3 ask inside their print routines. A No ends the

@@ -4,9 +4,7 @@
 
 #include "app/inputwindow.h"
 
-#ifdef VT_HAVE_ANALYSIS
 #include "analysis/analysiswindow.h"
-#endif
 
 namespace veltrace {
 
@@ -15,7 +13,6 @@ Program::Program(Platform& platform) : platform_(platform) {
     const ArmLabels armlabels = frclabels_->changefrm();
     frclabels_->hide();
     input_ = std::make_unique<InputWindow>(platform_, armlabels);
-#ifdef VT_HAVE_ANALYSIS
     input_->openAnalysis = [this](int tab, bool fromMenu) { openAnalysis(tab, fromMenu); };
     input_->setAnalysisFile = [this](const QString& path) {
         ensureAnalysis();
@@ -25,7 +22,6 @@ Program::Program(Platform& platform) : platform_(platform) {
         ensureAnalysis();
         static_cast<AnalysisWindow*>(analysis_.data())->resetBoxes();
     };
-#endif
     input_->endProgram = [this] { end(); };
 }
 
@@ -41,7 +37,6 @@ void Program::start(QSize screen) {
 QMainWindow* Program::analysisWindow() const { return analysis_.data(); }
 
 void Program::ensureAnalysis() {
-#ifdef VT_HAVE_ANALYSIS
     if (analysis_) return;
     auto* w = new AnalysisWindow(platform_, input_->car(), input_->inputs());
     w->onReturn = [this] { returnToInput(); };
@@ -51,11 +46,9 @@ void Program::ensureAnalysis() {
         returnToInput();
     };
     analysis_ = w;
-#endif
 }
 
 void Program::openAnalysis(int tab, bool fromMenu) {
-#ifdef VT_HAVE_ANALYSIS
     if (fromMenu) input_->setEnabled(false);
     input_->hide();
     ensureAnalysis();
@@ -65,10 +58,6 @@ void Program::openAnalysis(int tab, bool fromMenu) {
     w->raise();
     w->activateWindow();
     w->selectTab(tab);
-#else
-    (void)tab;
-    (void)fromMenu;
-#endif
 }
 
 void Program::returnToInput() {
@@ -89,12 +78,10 @@ void Program::end() {
     input_->hide();
     input_->close();
     frclabels_->close();
-#ifdef VT_HAVE_ANALYSIS
     if (analysis_) {
         static_cast<AnalysisWindow*>(analysis_.data())->onClosed = nullptr;
         delete analysis_.data();
     }
-#endif
     QCoreApplication::quit();
 }
 

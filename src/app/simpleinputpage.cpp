@@ -10,20 +10,20 @@
 
 namespace veltrace {
 
-SimpleInputPage::SimpleInputPage(const SimplePageSpec& spec, InputBoxes& boxes, QWidget* parent)
-    : QGroupBox(spec.caption, parent) {
-    setObjectName(spec.frameName);
+SimpleInputPage::SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QWidget* parent)
+    : QGroupBox(def.caption, parent) {
+    setObjectName(def.frameName);
     apply_ = new QPushButton("Apply", this);
-    apply_->setObjectName(QStringLiteral("btnapply%1").arg(spec.button));
+    apply_->setObjectName(QStringLiteral("btnapply%1").arg(def.button));
     clear_ = new QPushButton("Clear", this);
-    clear_->setObjectName(QStringLiteral("btncancel%1").arg(spec.clearButton));
-    if (spec.fourWheels)
-        buildFourWheels(spec, boxes);
+    clear_->setObjectName(QStringLiteral("btncancel%1").arg(def.clearButton));
+    if (def.fourWheels)
+        buildFourWheels(def, boxes);
     else
-        buildLettered(spec, boxes);
+        buildLettered(def, boxes);
 
     QWidget* previous = nullptr;
-    for (int i : spec.tabOrder) {
+    for (int i : def.tabOrder) {
         if (previous) setTabOrder(previous, boxes.box(i));
         previous = boxes.box(i);
     }
@@ -31,15 +31,15 @@ SimpleInputPage::SimpleInputPage(const SimplePageSpec& spec, InputBoxes& boxes, 
     setTabOrder(apply_, clear_);
 }
 
-void SimpleInputPage::buildLettered(const SimplePageSpec& spec, InputBoxes& boxes) {
+void SimpleInputPage::buildLettered(const SimplePageDef& def, InputBoxes& boxes) {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(diagramPlace(spec.diagram, this), 3);
-    if (!spec.notes.isEmpty() || spec.conversions) {
+    top->addWidget(diagramPlace(def.diagram, this), 3);
+    if (!def.notes.isEmpty() || def.conversions) {
         auto* side = new QVBoxLayout;
-        if (!spec.notes.isEmpty()) side->addWidget(notePanel(spec.notes, this));
+        if (!def.notes.isEmpty()) side->addWidget(notePanel(def.notes, this));
         side->addStretch(1);
-        if (spec.conversions) side->addWidget(conversionsPanel(this));
+        if (def.conversions) side->addWidget(conversionsPanel(this));
         top->addLayout(side, 2);
     }
     outer->addLayout(top, 3);
@@ -47,14 +47,14 @@ void SimpleInputPage::buildLettered(const SimplePageSpec& spec, InputBoxes& boxe
     grid->setColumnStretch(2, 1);
     grid->setHorizontalSpacing(8);
     int row = 0;
-    for (const auto& r : spec.rows)
+    for (const auto& r : def.rows)
         letteredRow(boxes, r.index, r.letter, r.description, grid, row++, this);
     outer->addLayout(grid);
     outer->addSpacing(6);
     outer->addLayout(buttonRow({apply_, clear_}));
 }
 
-void SimpleInputPage::buildFourWheels(const SimplePageSpec& spec, InputBoxes& boxes) {
+void SimpleInputPage::buildFourWheels(const SimplePageDef& def, InputBoxes& boxes) {
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     // Grid cells: right front top right, left front top left, right rear bottom
@@ -62,7 +62,7 @@ void SimpleInputPage::buildFourWheels(const SimplePageSpec& spec, InputBoxes& bo
     const int cellRow[] = {0, 0, 1, 1};
     const int cellCol[] = {2, 0, 2, 0};
     for (int k = 0; k < 4; ++k) {
-        const auto& r = spec.rows.at(k);
+        const auto& r = def.rows.at(k);
         auto* cell = new QVBoxLayout;
         EntryBox* box = boxes.create(r.index, this);
         box->setMaximumWidth(110);
@@ -81,17 +81,17 @@ void SimpleInputPage::buildFourWheels(const SimplePageSpec& spec, InputBoxes& bo
         }
         grid->addLayout(cell, cellRow[k], cellCol[k]);
     }
-    grid->addWidget(diagramPlace(spec.diagram, this), 0, 1, 2, 1);
+    grid->addWidget(diagramPlace(def.diagram, this), 0, 1, 2, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 2);
     outer->addLayout(grid, 3);
-    if (!spec.notes.isEmpty()) outer->addWidget(notePanel(spec.notes, this));
+    if (!def.notes.isEmpty()) outer->addWidget(notePanel(def.notes, this));
     outer->addLayout(buttonRow({apply_, clear_}));
 }
 
-SimplePageSpec wheelbaseSpec() {
-    SimplePageSpec s;
+SimplePageDef wheelbaseDef() {
+    SimplePageDef s;
     s.frameName = "frmwheelbase";
     s.caption = "Wheelbase";
     s.rows = {{0, "A:", "Distance from center of front wheel to center of corresponding rear wheel. (inches)"}};
@@ -105,8 +105,8 @@ SimplePageSpec wheelbaseSpec() {
     return s;
 }
 
-SimplePageSpec tireCentersSpec() {
-    SimplePageSpec s;
+SimplePageDef tireCentersDef() {
+    SimplePageDef s;
     s.frameName = "frmtirecenters";
     s.caption = "Tire Centers";
     s.rows = {{1, "A:", "Distance from center of right front tire to chassis centerline.  (inches)"},
@@ -121,8 +121,8 @@ SimplePageSpec tireCentersSpec() {
     return s;
 }
 
-SimplePageSpec centerOfGravitySpec() {
-    SimplePageSpec s;
+SimplePageDef centerOfGravityDef() {
+    SimplePageDef s;
     s.frameName = "frmcenterofgravity";
     s.caption = "Center of Gravity";
     s.rows = {{5, "A:", "Total weight of car.  (pounds)"},
@@ -138,8 +138,8 @@ SimplePageSpec centerOfGravitySpec() {
     return s;
 }
 
-SimplePageSpec scaleWeightSpec() {
-    SimplePageSpec s;
+SimplePageDef scaleWeightDef() {
+    SimplePageDef s;
     s.frameName = "frmscaleweight";
     s.caption = "Scale Weight";
     s.fourWheels = true;
@@ -158,8 +158,8 @@ SimplePageSpec scaleWeightSpec() {
     return s;
 }
 
-SimplePageSpec unsprungWeightSpec() {
-    SimplePageSpec s;
+SimplePageDef unsprungWeightDef() {
+    SimplePageDef s;
     s.frameName = "frmunsprungweight";
     s.caption = "Unsprung Weight";
     s.fourWheels = true;
@@ -177,8 +177,8 @@ SimplePageSpec unsprungWeightSpec() {
     return s;
 }
 
-SimplePageSpec rearRollCenterSpec() {
-    SimplePageSpec s;
+SimplePageDef rearRollCenterDef() {
+    SimplePageDef s;
     s.frameName = "frmrearrollcenter";
     s.caption = "Rear Roll Center";
     s.rows = {{30, "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
@@ -191,8 +191,8 @@ SimplePageSpec rearRollCenterSpec() {
     return s;
 }
 
-SimplePageSpec springRatesSpec() {
-    SimplePageSpec s;
+SimplePageDef springRatesDef() {
+    SimplePageDef s;
     s.frameName = "frmspringrates";
     s.caption = "Spring Rates";
     s.fourWheels = true;

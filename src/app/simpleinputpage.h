@@ -15,7 +15,7 @@ namespace veltrace {
 
 class InputBoxes;
 
-struct SimplePageSpec {
+struct SimplePageDef {
     struct Row {
         int index;
         QString letter;  // "A:" .. "E:"; empty at the wheel positions
@@ -36,26 +36,26 @@ struct SimplePageSpec {
 class SimpleInputPage : public QGroupBox {
     Q_OBJECT
 public:
-    SimpleInputPage(const SimplePageSpec& spec, InputBoxes& boxes, QWidget* parent);
+    SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QWidget* parent);
 
     QPushButton* applyButton() const { return apply_; }
     QPushButton* clearButton() const { return clear_; }
 
 private:
-    void buildLettered(const SimplePageSpec& spec, InputBoxes& boxes);
-    void buildFourWheels(const SimplePageSpec& spec, InputBoxes& boxes);
+    void buildLettered(const SimplePageDef& def, InputBoxes& boxes);
+    void buildFourWheels(const SimplePageDef& def, InputBoxes& boxes);
 
     QPushButton* apply_ = nullptr;
     QPushButton* clear_ = nullptr;
 };
 
 // The seven pages, as the window shows them.
-SimplePageSpec wheelbaseSpec();
-SimplePageSpec tireCentersSpec();
-SimplePageSpec centerOfGravitySpec();
-SimplePageSpec scaleWeightSpec();
-SimplePageSpec unsprungWeightSpec();
-SimplePageSpec rearRollCenterSpec();
-SimplePageSpec springRatesSpec();
+SimplePageDef wheelbaseDef();
+SimplePageDef tireCentersDef();
+SimplePageDef centerOfGravityDef();
+SimplePageDef scaleWeightDef();
+SimplePageDef unsprungWeightDef();
+SimplePageDef rearRollCenterDef();
+SimplePageDef springRatesDef();
 
 }  // namespace veltrace

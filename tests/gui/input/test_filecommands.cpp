@@ -99,6 +99,24 @@ private slots:
         QCOMPARE(f->car().fueltype, std::string("alcohol"));
     }
 
+    // A car file named at start-up: no question, no dialog, loaded as Open
+    // loads it; a bad one shows "File Error" over the empty car.
+    void openPathFromStartUp() {
+        const QString good = carFile("start.qbx", {{0, 100}, {23, -30}});
+        QVERIFY(f->window->files().openPath(good));
+        QCOMPARE(log(), QStringList());
+        QCOMPARE(f->text(0), QString("100"));
+        QVERIFY(f->window->addWeightPage()->behindAxleBox()->isChecked());
+        QCOMPARE(f->window->currentFileLabel()->text(), good);
+
+        f = std::make_unique<InputFixture>();
+        f->answer({Answer::Ok});
+        QVERIFY(!f->window->files().openPath(path("missing.qbx")));
+        QCOMPARE(f->platform.shown, std::vector<Message>{msg::fileError});
+        QCOMPARE(f->text(0), QString("0"));
+        QCOMPARE(f->window->currentFileLabel()->text(), path("missing.qbx"));
+    }
+
     void openQuestions_data() {
         QTest::addColumn<QList<int>>("answers");  // Answer values
         QTest::addColumn<QStringList>("expected");
