@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -125,7 +126,7 @@ public:
 
     QString actionKinds() const {
         static const char* names[] = {"key", "typed number", "click", "input tab", "analysis tab",
-                                      "menu", "close window", "close input", "complete car"};
+                                      "menu", "close window", "close input", "complete car", "resize"};
         QStringList parts;
         for (size_t i = 0; i < kinds_.size(); ++i) parts << QString("%1 %2").arg(names[i]).arg(kinds_[i]);
         return parts.join(", ");
@@ -149,7 +150,7 @@ public:
     }
 
 private:
-    enum class Kind { Key, Burst, Click, InputTab, AnalysisTab, Menu, CloseWindow, CloseInput, Car };
+    enum class Kind { Key, Burst, Click, InputTab, AnalysisTab, Menu, CloseWindow, CloseInput, Car, Resize };
 
     void startProgram() {
         program_.reset();
@@ -212,7 +213,8 @@ private:
                     : r < 680 ? Kind::Click
                     : r < 780 ? Kind::InputTab
                     : r < 840 ? Kind::AnalysisTab
-                    : r < 975 ? Kind::Menu
+                    : r < 965 ? Kind::Menu
+                    : r < 975 ? Kind::Resize
                     : r < 993 ? Kind::CloseWindow
                     : r < 995 ? Kind::CloseInput
                               : Kind::Car;
@@ -230,6 +232,13 @@ private:
             break;
         case Kind::Menu: menu(w); break;
         case Kind::CloseWindow: closeWindow(w); break;
+        case Kind::Resize: {
+            // The lettering follows the window's size; tiny and huge sizes too.
+            const QSize size(1 + roll(1600), 1 + roll(1200));
+            note(QString("resize %1 to %2x%3").arg(w->objectName()).arg(size.width()).arg(size.height()));
+            w->resize(size);
+            break;
+        }
         case Kind::Car:
             // A whole car typed in, so that the result dialogs get their turn.
             note("type in a complete car");
@@ -253,8 +262,12 @@ private:
         return w == program_->input().boxes().box(44) || w == program_->input().boxes().box(45);
     }
 
+    // Typing into boxes 44 and 45, or pressing the Sway Bar's Clear button
+    // (by mouse, Space or Enter), writes them.
+    bool writesSwayBoxes(QWidget* w) { return isSwayBox(w) || w->objectName() == "btncancel13"; }
+
     void sendKey(QWidget* to, Qt::Key k, char c = 0) {
-        if (isSwayBox(to)) writerAction_ = true;
+        if (writesSwayBoxes(to)) writerAction_ = true;
         QPointer<QWidget> guard(to);
         if (c)
             QTest::keyPress(to, c);
@@ -293,7 +306,6 @@ private:
         QString typed;
         for (int i = 0; i < n; ++i) typed += n == 320 ? '9' : "0123456789."[roll(11)];
         note(QString("type %1 chars '%2' -> %3").arg(n).arg(typed.left(16)).arg(to->objectName()));
-        if (isSwayBox(to)) writerAction_ = true;
         QPointer<QWidget> guard(to);
         for (QChar c : typed) {
             if (!guard) return;
@@ -305,12 +317,16 @@ private:
         QList<QWidget*> can;
         for (QWidget* c : window->findChildren<QWidget*>()) {
             if (c->window() != window || !c->isVisible() || !c->isEnabled()) continue;
+            // The menu bar's overflow button opens a blocking popup; menus
+            // are reached through their actions instead.
+            if (qobject_cast<QMenuBar*>(c->parentWidget())) continue;
+            if (auto* t = qobject_cast<QToolButton*>(c); t && t->menu()) continue;
             if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)) can << c;
         }
         QWidget* c = any(can);
         if (!c) return;
         note(QString("click %1 '%2'").arg(c->objectName(), shownTexts(c).value(0).left(30)));
-        if (c->objectName() == "btncancel13") writerAction_ = true;  // Sway Bar Clear
+        if (writesSwayBoxes(c)) writerAction_ = true;
         QPointer<QWidget> guard(c);
         const QPoint at = c->rect().center();
         QTest::mousePress(c, Qt::LeftButton, {}, at);
@@ -433,7 +449,7 @@ private:
     std::mt19937 rng_;
     QString valid_;
     QMap<QString, int> seen_;
-    std::array<int, 9> kinds_{};
+    std::array<int, 10> kinds_{};
     MonkeyPlatform platform_;
     unsigned seed_;
     std::unique_ptr<Program> program_;
