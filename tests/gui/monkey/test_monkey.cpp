@@ -382,6 +382,7 @@ private:
             startProgram();
             return {};
         }
+        if (programEnded()) return "the program ended without Exit";
         const auto windows = visibleWindows();
         if (windows.empty()) return "no window left on the screen";
         if (std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isEnabled(); }))
