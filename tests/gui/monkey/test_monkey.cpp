@@ -92,8 +92,13 @@ class Monkey {
 public:
     Monkey(unsigned seed, const QString& dir) : rng_(seed), platform_(rng_), seed_(seed) {
         valid_ = dir + "/valid.qbx";
-        platform_.openChoices = {valid_, dir + "/new.qbx", dir + "/junk.qbx", dir + "/ford.kmr", dir + "/empty.qbx",
-                                 dir + "/missing.qbx", dir + "/saved.qbx"};
+        platform_.openChoices = {valid_,
+                                 dir + "/new.qbx",
+                                 dir + "/junk.qbx",
+                                 dir + "/ford.kmr",
+                                 dir + "/empty.qbx",
+                                 dir + "/missing.qbx",
+                                 dir + "/saved.qbx"};
         platform_.saveChoices = {dir + "/saved.qbx", dir + "/no-such-dir/saved.qbx"};
         startProgram();
     }
@@ -125,10 +130,12 @@ public:
     }
 
     QString actionKinds() const {
-        static const char* names[] = {"key", "typed number", "click", "input tab", "analysis tab",
-                                      "menu", "close window", "close input", "complete car", "resize"};
+        static const char* names[] = {"key",          "typed number", "click",        "input tab",
+                                      "analysis tab", "menu",         "close window", "close input",
+                                      "complete car", "resize"};
         QStringList parts;
-        for (size_t i = 0; i < kinds_.size(); ++i) parts << QString("%1 %2").arg(names[i]).arg(kinds_[i]);
+        for (size_t i = 0; i < kinds_.size(); ++i)
+            parts << QString("%1 %2").arg(names[i]).arg(kinds_[i]);
         return parts.join(", ");
     }
 
@@ -143,14 +150,27 @@ public:
     int ends() const { return ends_; }
     int exitQuestions() const { return platform_.exitQuestions; }
     size_t messages() const { return platform_.shown.size(); }
-    size_t fileDialogs() const { return platform_.openDialogs.size() + platform_.saveDialogs.size(); }
+    size_t fileDialogs() const {
+        return platform_.openDialogs.size() + platform_.saveDialogs.size();
+    }
     int printed() {
         return int(platform_.scriptedPrinter().printedImages.size() +
                    platform_.scriptedPrinter().documents.size());
     }
 
 private:
-    enum class Kind { Key, Burst, Click, InputTab, AnalysisTab, Menu, CloseWindow, CloseInput, Car, Resize };
+    enum class Kind {
+        Key,
+        Burst,
+        Click,
+        InputTab,
+        AnalysisTab,
+        Menu,
+        CloseWindow,
+        CloseInput,
+        Car,
+        Resize
+    };
 
     void startProgram() {
         program_.reset();
@@ -235,7 +255,10 @@ private:
         case Kind::Resize: {
             // The lettering follows the window's size; tiny and huge sizes too.
             const QSize size(1 + roll(1600), 1 + roll(1200));
-            note(QString("resize %1 to %2x%3").arg(w->objectName()).arg(size.width()).arg(size.height()));
+            note(QString("resize %1 to %2x%3")
+                     .arg(w->objectName())
+                     .arg(size.width())
+                     .arg(size.height()));
             w->resize(size);
             break;
         }
@@ -283,9 +306,9 @@ private:
     void key(QWidget* window) {
         static const char chars[] = "0123456789.-,eaxz";
         static const Qt::Key specials[] = {
-            Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-            Qt::Key_Right,  Qt::Key_Up,   Qt::Key_Down,      Qt::Key_F1,     Qt::Key_F2,
-            Qt::Key_F3,     Qt::Key_Space, Qt::Key_Escape,   Qt::Key_Backtab};
+            Qt::Key_Return, Qt::Key_Tab,   Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+            Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,      Qt::Key_F1,     Qt::Key_F2,
+            Qt::Key_F3,     Qt::Key_Space, Qt::Key_Escape,    Qt::Key_Backtab};
         QWidget* to = keyTarget(window);
         if (roll(2) == 0) {
             const char c = chars[roll(int(sizeof chars) - 1)];
@@ -367,9 +390,7 @@ private:
         sway_[1] = inputs().text(45);
     }
 
-    bool programEnded() {
-        return !program_->input().isVisible() && !program_->analysisWindow();
-    }
+    bool programEnded() { return !program_->input().isVisible() && !program_->analysisWindow(); }
 
     QString check() {
         // Exit answered Yes or No, or the input window closed from its title
@@ -413,8 +434,8 @@ private:
         }
         if (QMainWindow* a = program_->analysisWindow(); a && a->isVisible()) {
             int shown = 0;
-            for (const char* name :
-                 {"frminstructions", "frmweighttransfer", "frmcrossweight", "frmjackweight", "frmcarsummary"}) {
+            for (const char* name : {"frminstructions", "frmweighttransfer", "frmcrossweight",
+                                     "frmjackweight", "frmcarsummary"}) {
                 auto* page = a->findChild<QWidget*>(name);
                 if (page && page->isVisible()) ++shown;
             }
@@ -426,7 +447,8 @@ private:
             const std::string now = inputs().text(box);
             if (QString::fromStdString(now) != in.boxes().box(box)->text())
                 return QString("box %1 shows '%2' but holds '%3'")
-                    .arg(box).arg(in.boxes().box(box)->text(), QString::fromStdString(now));
+                    .arg(box)
+                    .arg(in.boxes().box(box)->text(), QString::fromStdString(now));
             // Written back in the plain text form is the same value.
             if (!writerAction_ && leadingNumber(now) != leadingNumber(sway_[k]))
                 return QString("box %1 went from '%2' to '%3'")
@@ -438,7 +460,8 @@ private:
     }
 
     QString failure(const QString& fault) {
-        QString s = QString("seed %1, step %2: %3\nlast actions:\n").arg(seed_).arg(step_).arg(fault);
+        QString s =
+            QString("seed %1, step %2: %3\nlast actions:\n").arg(seed_).arg(step_).arg(fault);
         for (const QString& l : log_) s += "  " + l + "\n";
         return s;
     }
@@ -500,11 +523,11 @@ private slots:
     void badNumberPattern_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bad");
-        for (const char* t : {"nan", "-nan", "inf", "-inf", "INF", "Infinity", "-0", "-0.00", "x -0 lbs",
-                              "-.0", "1.#INF", "value: nan."})
+        for (const char* t : {"nan", "-nan", "inf", "-inf", "INF", "Infinity", "-0", "-0.00",
+                              "x -0 lbs", "-.0", "1.#INF", "value: nan."})
             QTest::newRow(t) << QString(t) << true;
-        for (const char* t : {"inches", "Information", "-0.5", "-.25", "0", " 0", "10-0", "nano", "Banana",
-                              "inflate", "-05", "1/16=0.063"})
+        for (const char* t : {"inches", "Information", "-0.5", "-.25", "0", " 0", "10-0", "nano",
+                              "Banana", "inflate", "-05", "1/16=0.063"})
             QTest::newRow(t) << QString(t) << false;
     }
     void badNumberPattern() {
@@ -516,7 +539,8 @@ private slots:
     // Each planted fault is reported, so a quiet run means something.
     void checksCatchFaults_data() {
         QTest::addColumn<QString>("fault");
-        for (const char* f : {"label", "title", "box 44", "box 45", "no window", "two frames", "disabled"})
+        for (const char* f :
+             {"label", "title", "box 44", "box 45", "no window", "two frames", "disabled"})
             QTest::newRow(f) << QString(f);
     }
     void checksCatchFaults() {
@@ -587,12 +611,13 @@ private slots:
         clock.start();
         Monkey monkey(seed, dir_.path());
         const QString fault = monkey.run(steps);
-        qInfo("seed %u: %d actions in %lld ms; %zu message boxes, %zu file dialogs, %d Exit "
-              "questions, %d program ends, %d pages printed; steps ending with each window "
-              "shown: %s",
-              seed, steps, clock.elapsed(), monkey.messages(), monkey.fileDialogs(),
-              monkey.exitQuestions(), monkey.ends(), monkey.printed(),
-              qPrintable(monkey.windowsSeen()));
+        qInfo(
+            "seed %u: %d actions in %lld ms; %zu message boxes, %zu file dialogs, %d Exit "
+            "questions, %d program ends, %d pages printed; steps ending with each window "
+            "shown: %s",
+            seed, steps, clock.elapsed(), monkey.messages(), monkey.fileDialogs(),
+            monkey.exitQuestions(), monkey.ends(), monkey.printed(),
+            qPrintable(monkey.windowsSeen()));
         qInfo("actions: %s", qPrintable(monkey.actionKinds()));
         qInfo("message boxes by title: %s", qPrintable(monkey.messageTitles()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
