@@ -237,16 +237,13 @@ private slots:
         f->set(0, "1250");
         f->window->selectTab(2);
         QVERIFY(f->box(0)->isHighlighted());
-#ifdef VT_HAVE_PRINT
         f->answer({Answer::No, Answer::No});  // the window's questions
-#endif
         QTest::keyClick(f->box(0), Qt::Key_F3);
         QTest::keyClick(f->box(0), Qt::Key_F1);
         QCOMPARE(f->text(0), QString("1250"));
         QVERIFY(f->box(0)->isHighlighted());
     }
 
-#ifdef VT_HAVE_PRINT
     // The window's rule runs on key release, wherever the focus is.
     void functionKeysAsk() {
         f->window->selectTab(2);
@@ -262,7 +259,6 @@ private slots:
         QCOMPARE(f->platform.shown.size(), size_t(3));
         QVERIFY(f->platform.scriptedPrinter().documents.empty());
     }
-#endif
 
     void tireCenterQuestion_data() {
         QTest::addColumn<int>("amountBox");
