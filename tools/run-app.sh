@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF -DVELTRACE_BENCH=OFF
-cmake --build build --target veltrace
+cmake --build build
 exec ./build/src/app/veltrace "$@"
