@@ -5,7 +5,8 @@
 // untouched by anything but their own writers.
 //
 // Deterministic: VT_MONKEY_SEED and VT_MONKEY_STEPS override the fixed seeds
-// and the step count, e.g. to replay a failure's seed with more steps.
+// and the step count, e.g. to replay a failure's seed with more steps;
+// VT_MONKEY_TRACE prints each action.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,12 +22,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <random>
@@ -54,11 +57,18 @@ bool isProgramWindow(QWidget* w) {
     return w->isVisible() && t != Qt::Popup && t != Qt::ToolTip;
 }
 
+QString windowName(QWidget* w) {
+    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+}
+
+// Sorted by name: the toolkit's own list is in hash order, which changes from
+// run to run.
 std::vector<QWidget*> visibleWindows() {
     std::vector<QWidget*> out;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (isProgramWindow(w)) out.push_back(w);
-    // A stable order: the list's order follows creation, which is deterministic.
+    std::stable_sort(out.begin(), out.end(),
+                     [](QWidget* a, QWidget* b) { return windowName(a) < windowName(b); });
     return out;
 }
 
@@ -175,6 +185,8 @@ private:
     void startProgram() {
         program_.reset();
         settle();
+        current_.clear();
+        shown_.clear();
         program_ = std::make_unique<Program>(platform_);
         program_->start(QSize(1024, 768));
         QApplication::setActiveWindow(&program_->input());
@@ -200,28 +212,45 @@ private:
 
     InputTexts& inputs() { return program_->input().inputs(); }
 
+    // VT_MONKEY_TRACE prints every action as it happens, for a crash (which
+    // leaves no failure message) to be traced back.
     void note(const QString& what) {
+        static const bool trace = qEnvironmentVariableIsSet("VT_MONKEY_TRACE");
         log_.push_back(QString("#%1 %2").arg(step_).arg(what));
+        if (trace) fprintf(stderr, "%s\n", qPrintable(log_.back()));
         if (log_.size() > 25) log_.pop_front();
     }
 
     // The window the user works in: mostly the active one, sometimes another
     // visible one brought to the front first.
+    // The monkey keeps its own idea of the active window (a window that
+    // appears becomes it), because the platform's activation requests arrive
+    // at times that differ from run to run.
     QWidget* target() {
         const auto windows = visibleWindows();
         if (windows.empty()) return nullptr;
-        QWidget* active = QApplication::activeWindow();
-        const bool activeOk = active && isProgramWindow(active);
-        if (!activeOk || roll(100) < 10) {
-            QWidget* w = windows[size_t(roll(int(windows.size())))];
-            if (w != active) {
-                QApplication::setActiveWindow(w);
-                settle();
-                note("activate " + w->objectName());
-            }
-            return w;
+        for (QWidget* w : windows)
+            if (!shown_.contains(w)) current_ = w;  // newly shown: in front
+        shown_.clear();
+        for (QWidget* w : windows) shown_.insert(w);
+        if (!current_ || !isProgramWindow(current_)) {
+            current_ = windows.front();
+            for (QWidget* w : windows)
+                if (w->isEnabled()) {
+                    current_ = w;
+                    break;
+                }
         }
-        return active;
+        if (roll(100) < 10) {
+            QWidget* w = windows[size_t(roll(int(windows.size())))];
+            if (w != current_) note("activate " + windowName(w));
+            current_ = w;
+        }
+        if (QApplication::activeWindow() != current_) {
+            QApplication::setActiveWindow(current_);
+            settle();
+        }
+        return current_;
     }
 
     void act() {
@@ -466,10 +495,8 @@ private:
         return s;
     }
 
-    static QString windowName(QWidget* w) {
-        return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
-    }
-
+    QPointer<QWidget> current_;
+    QSet<QWidget*> shown_;  // compared only, never dereferenced
     std::mt19937 rng_;
     QString valid_;
     QMap<QString, int> seen_;
