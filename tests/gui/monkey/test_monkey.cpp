@@ -478,8 +478,10 @@ private:
                 return QString("box %1 shows '%2' but holds '%3'")
                     .arg(box)
                     .arg(in.boxes().box(box)->text(), QString::fromStdString(now));
-            // Written back in the plain text form is the same value.
-            if (!writerAction_ && leadingNumber(now) != leadingNumber(sway_[k]))
+            // Written back in the plain text form (15 significant digits) is
+            // the same value.
+            if (!writerAction_ &&
+                plainText(leadingNumber(now)) != plainText(leadingNumber(sway_[k])))
                 return QString("box %1 went from '%2' to '%3'")
                     .arg(box)
                     .arg(QString::fromStdString(sway_[k]), QString::fromStdString(now));
@@ -618,6 +620,34 @@ private slots:
         for (int i = 0; i < 52; ++i)
             QCOMPARE(in.inputs().text(i), std::string(boxes.contains(i) ? "0" : "7"));
         QCOMPARE(platform.shown.size(), size_t(0));
+    }
+
+    // The summary lends out boxes 44 and 45 and gives them back in the plain
+    // text form, whatever they held.
+    void summaryGivesBackSwayBar_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("1.500") << "1.500" << "1.5";
+        QTest::newRow("12.5.3") << "12.5.3" << "12.5";
+        QTest::newRow("19 digits") << "0775579124294033589" << "7.75579124294034E+17";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("too big for a double") << QString(320, '9') << "?";
+    }
+    void summaryGivesBackSwayBar() {
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        ScriptedPlatform platform;
+        Program program(platform);
+        program.start(QSize(1024, 768));
+        InputWindow& in = program.input();
+        QVERIFY(in.files().loadFile(dir_.path() + "/valid.qbx"));
+        in.inputs().setText(44, typed.toStdString());
+        in.menuItem("mnucarsummary")->trigger();
+        QVERIFY(program.analysisWindow() && program.analysisWindow()->isVisible());
+        const QString now = QString::fromStdString(in.inputs().text(44));
+        qInfo() << typed.left(20) << "->" << now.left(40);
+        QVERIFY2(!kBadNumber.match(now).hasMatch(), qPrintable(now));
+        if (after != "?") QCOMPARE(now, after);
     }
 
     void randomActions_data() {
