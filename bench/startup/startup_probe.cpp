@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/inputwindow.h"
 #include "app/program.h"
@@ -30,6 +31,17 @@ int main(int argc, char** argv) {
     // costs (the window then looks wrong; only the time matters).
     if (qEnvironmentVariableIsSet("VT_STARTUP_NOWRAP"))
         for (QLabel* l : program.input().findChildren<QLabel*>()) l->setWordWrap(false);
+    // Diagnosis: with $VT_STARTUP_PREFONT the input window gets its scaled
+    // lettering (the window's own rule for its start-up size) before any page
+    // is laid out, so the first show does not change the font of every widget.
+    if (qEnvironmentVariableIsSet("VT_STARTUP_PREFONT")) {
+        const QSize size =
+            veltrace::InputWindow::startupSize(QGuiApplication::primaryScreen()->size());
+        const double scale = std::min(size.width() / 632.0, size.height() / 476.0);
+        QFont f = program.input().font();
+        f.setPointSizeF(QApplication::font().pointSizeF() * std::clamp(scale, 1.0, 1.5));
+        program.input().setFont(f);
+    }
     veltrace::FirstPaintProbe probe("program", &program.input());
     program.start(QGuiApplication::primaryScreen()->size());
     veltrace::phase("started");
