@@ -50,6 +50,17 @@ enum FrameIndex {
     FSwayBar, FSpringRates
 };
 
+// The page that holds numbered box `index`.
+int frameOfBox(int index) {
+    const std::pair<int, int> last[] = {
+        {0, FWheelbase},      {4, FTireCenters},     {9, FCenterOfGravity}, {13, FScaleWeight},
+        {17, FUnsprung},      {21, FFuel},           {25, FAddWeight},      {29, FSubtractWeight},
+        {31, FRearRollCenter}, {43, FLeftFront},     {47, FSwayBar}};
+    for (const auto& [box, frame] : last)
+        if (index <= box) return frame;
+    return FSpringRates;
+}
+
 }  // namespace
 
 InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
@@ -104,9 +115,10 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     ctx_.mnuleftfront = mnuleftfront_;
     ctx_.mnurightfront = mnurightfront_;
     ctx_.mnurear = mnurear_;
-    buildPages(area);
-    wireButtons();
-    installEntryRules();
+    area_ = area;
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    boxes_.buildPageOf = [this](int index) { ensureFrame(frameOfBox(index)); };
 
     FileHooks hooks;
     hooks.setInputFile = [this](const QString& p) { lblcurrentfile_->setText(p); };
@@ -138,42 +150,126 @@ InputWindow::~InputWindow() {
     if (wr_) delete wr_.data();
 }
 
-void InputWindow::buildPages(QWidget* area) {
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto simple = [&](int tab, const SimplePageDef& def) {
-        simple_[tab] = new SimpleInputPage(def, boxes_, area);
-        return simple_[tab];
-    };
-    frames_[FInstructions] = instructions_ = new InputInstructionsPage(area);
-    frames_[FWheelbase] = simple(2, wheelbaseDef());
-    frames_[FTireCenters] = simple(3, tireCentersDef());
-    frames_[FScaleWeight] = simple(4, scaleWeightDef());
-    frames_[FCenterOfGravity] = simple(5, centerOfGravityDef());
-    frames_[FUnsprung] = simple(6, unsprungWeightDef());
-    frames_[FFuel] = fuel_ = new FuelPage(ctx_, area);
-    frames_[FAddWeight] = addWeight_ = new TestWeightPage(TestWeightPage::Add, ctx_, area);
-    frames_[FSubtractWeight] = subWeight_ = new TestWeightPage(TestWeightPage::Subtract, ctx_, area);
-    frames_[FFrontRollCenter] = frc_ = new FrontRollCenterPage(ctx_, armlabels_, area);
-    frames_[FRearRollCenter] = simple(11, rearRollCenterDef());
-    mr_ = new MotionRatioPages(ctx_, area);
-    for (int i = 0; i < 3; ++i) frames_[FLeftFront + i] = mr_->frame(i);
-    frames_[FSwayBar] = sway_ = new SwayBarPage(ctx_, area);
-    frames_[FSpringRates] = simple(14, springRatesDef());
-    for (QWidget* f : frames_) {
+// A page is built when its tab is entered or code needs its widgets; until
+// then the model holds its values and the window the state of its checks.
+QWidget* InputWindow::ensureFrame(int i) {
+    if (frames_.at(i) || building_) return frames_.at(i);
+    building_ = true;
+    const auto before = frames_;
+    buildFrame(i);
+    building_ = false;
+    auto* grid = static_cast<QGridLayout*>(area_->layout());
+    for (int k = 0; k < int(frames_.size()); ++k) {
+        QWidget* f = frames_[k];
+        if (before[k] || !f) continue;
         grid->addWidget(f, 0, 0);
         f->hide();
         f->setEnabled(false);
     }
+    return frames_.at(i);
 }
 
-SimpleInputPage* InputWindow::simplePage(int tab) const { return simple_.at(tab); }
+void InputWindow::buildFrame(int i) {
+    switch (i) {
+    case FInstructions: frames_[i] = instructions_ = new InputInstructionsPage(area_); break;
+    case FWheelbase: frames_[i] = buildSimplePage(2); break;
+    case FTireCenters:
+        frames_[i] = buildSimplePage(3);
+        for (int b = 1; b <= 4; ++b)
+            boxes_.existing(b)->onFocusArrived = [this, b] { tireCenterFocus(b); };
+        break;
+    case FScaleWeight: frames_[i] = buildSimplePage(4); break;
+    case FCenterOfGravity: frames_[i] = buildSimplePage(5); break;
+    case FUnsprung: frames_[i] = buildSimplePage(6); break;
+    case FFuel:
+        frames_[i] = fuel_ = new FuelPage(ctx_, area_);
+        boxes_.setEnterTarget(21, fuel_->alcoholBox());
+        break;
+    case FAddWeight: frames_[i] = addWeight_ = buildTestWeightPage(0); break;
+    case FSubtractWeight: frames_[i] = subWeight_ = buildTestWeightPage(1); break;
+    case FFrontRollCenter:
+        frames_[i] = frc_ = new FrontRollCenterPage(ctx_, armlabels_, area_);
+        // Open or New reset the screen while the page did not exist.
+        if (armResetPending_) frc_->resetToScreen1();
+        break;
+    case FRearRollCenter: frames_[i] = buildSimplePage(11); break;
+    case FLeftFront:
+    case FRightFront:
+    case FRear:
+        mr_ = new MotionRatioPages(ctx_, area_);
+        for (int k = 0; k < 3; ++k) frames_[FLeftFront + k] = mr_->frame(k);
+        boxes_.setEnterTarget(35, mr_->nextButton(0));
+        boxes_.setEnterTarget(39, mr_->backButton(1));
+        boxes_.setEnterTarget(43, mr_->backButton(2));
+        break;
+    case FSwayBar:
+        frames_[i] = sway_ = new SwayBarPage(ctx_, area_);
+        boxes_.setEnterTarget(47, sway_->applyButton());
+        break;
+    case FSpringRates: frames_[i] = buildSimplePage(14); break;
+    default: break;
+    }
+}
 
+SimpleInputPage* InputWindow::buildSimplePage(int tab) {
+    SimplePageDef def;
+    switch (tab) {
+    case 2: def = wheelbaseDef(); break;
+    case 3: def = tireCentersDef(); break;
+    case 4: def = scaleWeightDef(); break;
+    case 5: def = centerOfGravityDef(); break;
+    case 6: def = unsprungWeightDef(); break;
+    case 11: def = rearRollCenterDef(); break;
+    default: def = springRatesDef(); break;
+    }
+    simple_[tab] = new SimpleInputPage(def, boxes_, area_);
+    wireSimplePage(tab);
+    return simple_[tab];
+}
+
+// Built with the check box as Open and New left it.
+TestWeightPage* InputWindow::buildTestWeightPage(int k) {
+    auto* page = new TestWeightPage(k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract, ctx_,
+                                    area_);
+    {
+        const QSignalBlocker quiet(page->behindAxleBox());
+        page->behindAxleBox()->setChecked(behindChecked_[k]);
+    }
+    const int b = page->firstBox() + 1;
+    // Box B of the test-weight tabs carries the sign its check box gives.
+    boxes_.existing(b)->onLeft = [this, page, b] {
+        TestWeightPage::signBoxB(inputs_, b, page->behindAxleBox()->isChecked());
+    };
+    boxes_.setEnterTarget(page->firstBox() + 3, page->applyButton());
+    return page;
+}
+
+QWidget* InputWindow::frame(int i) const { return const_cast<InputWindow*>(this)->ensureFrame(i); }
+
+SimpleInputPage* InputWindow::simplePage(int tab) const {
+    // Tabs 1..11 have one frame each, frame tab - 1.
+    if (tab >= 2 && tab <= 11) (void)frame(tab - 1);
+    if (tab == 14) (void)frame(FSpringRates);
+    return simple_.at(tab);
+}
+FuelPage* InputWindow::fuelPage() const { return (void)frame(FFuel), fuel_; }
+TestWeightPage* InputWindow::addWeightPage() const { return (void)frame(FAddWeight), addWeight_; }
+TestWeightPage* InputWindow::subtractWeightPage() const {
+    return (void)frame(FSubtractWeight), subWeight_;
+}
+FrontRollCenterPage* InputWindow::frontRollCenterPage() const {
+    return (void)frame(FFrontRollCenter), frc_;
+}
+MotionRatioPages* InputWindow::motionRatioPages() const { return (void)frame(FLeftFront), mr_; }
+SwayBarPage* InputWindow::swayBarPage() const { return (void)frame(FSwayBar), sway_; }
+
+// Sized and lettered first, so that the first layout is the one shown.
 void InputWindow::startUp(QSize screen) {
     car_.swaybartype = "nascar";
-    selectTab(1);
     move(0, 0);
     resize(startupSize(screen));
+    applyFontScale(size());
+    selectTab(1);
 }
 
 // Sizes are worked in twips (15 a pixel) in single precision.
@@ -202,11 +298,13 @@ void InputWindow::selectTab(int tab) {
 int InputWindow::currentTab() const { return tabs_->currentIndex() + 1; }
 
 void InputWindow::frminvisible() {
-    for (QWidget* f : frames_) f->hide();
+    for (QWidget* f : frames_)
+        if (f) f->hide();
 }
 
 void InputWindow::frmdisable() {
-    for (QWidget* f : frames_) f->setEnabled(false);
+    for (QWidget* f : frames_)
+        if (f) f->setEnabled(false);
 }
 
 void InputWindow::showFrame(QWidget* frame) {
@@ -222,13 +320,13 @@ void InputWindow::tabEntered(int tab) {
     auto simpleTab = [&](int frame, int focus) {
         mnuuncheck();
         check(tabItems_[tab]);
-        showFrame(frames_[frame]);
+        showFrame(ensureFrame(frame));
         focusBox(focus);
     };
     switch (tab) {
     case 1:
         mnuuncheck();
-        showFrame(frames_[FInstructions]);
+        showFrame(ensureFrame(FInstructions));
         break;
     case 2: simpleTab(FWheelbase, 0); break;
     case 3: simpleTab(FTireCenters, 1); break;
@@ -241,13 +339,13 @@ void InputWindow::tabEntered(int tab) {
     case 7:
         mnuuncheck();
         check(tabItems_[7]);
-        fuel_->enter();
-        showFrame(frames_[FFuel]);
+        fuelPage()->enter();
+        showFrame(fuel_);
         focusBox(18);
         break;
     case 8:
     case 9: {
-        TestWeightPage* page = tab == 8 ? addWeight_ : subWeight_;
+        TestWeightPage* page = tab == 8 ? addWeightPage() : subtractWeightPage();
         mnuuncheck();
         check(tabItems_[tab]);
         showFrame(page);
@@ -258,17 +356,17 @@ void InputWindow::tabEntered(int tab) {
     case 10:
         mnuuncheck();
         check(tabItems_[10]);
-        showFrame(frames_[FFrontRollCenter]);
+        showFrame(ensureFrame(FFrontRollCenter));
         frc_->enter();
         break;
     case 11: simpleTab(FRearRollCenter, 30); break;
     case 12:
-        mr_->enter();
+        motionRatioPages()->enter();
         break;
     case 13:
         mnuuncheck();
         check(tabItems_[13]);
-        showFrame(frames_[FSwayBar]);
+        showFrame(ensureFrame(FSwayBar));
         sway_->enter();
         break;
     case 14: simpleTab(FSpringRates, 49); break;
@@ -289,47 +387,22 @@ void InputWindow::centerOfGravityFill() {
     }
 }
 
-void InputWindow::installEntryRules() {
-    const std::pair<int, QWidget*> targets[] = {
-        {0, simple_[2]->applyButton()},  {4, simple_[3]->applyButton()},
-        {9, simple_[5]->applyButton()},  {13, simple_[4]->applyButton()},
-        {17, simple_[6]->applyButton()}, {21, fuel_->alcoholBox()},
-        {25, addWeight_->applyButton()}, {29, subWeight_->applyButton()},
-        {31, simple_[11]->applyButton()}, {51, simple_[14]->applyButton()}};
-    for (const auto& [box, target] : targets) boxes_.setEnterTarget(box, target);
-    boxes_.setEnterTarget(35, mr_->nextButton(0));
-    boxes_.setEnterTarget(39, mr_->backButton(1));
-    boxes_.setEnterTarget(43, mr_->backButton(2));
-    boxes_.setEnterTarget(47, sway_->applyButton());
-
-    for (int i = 1; i <= 4; ++i) boxes_.box(i)->onFocusArrived = [this, i] { tireCenterFocus(i); };
-
-    // Box B of the test-weight tabs carries the sign its check box gives.
-    for (TestWeightPage* page : {addWeight_, subWeight_}) {
-        const int b = page->firstBox() + 1;
-        boxes_.box(b)->onLeft = [this, page, b] {
-            const double v = std::fabs(inputs_.value(b));
-            inputs_.setValue(b, page->behindAxleBox()->isChecked() ? -v : v);
-        };
-    }
-}
-
 // The tire centres cannot change under applied fuel or test weight.
 void InputWindow::tireCenterFocus(int) {
     if (inputs_.value(21) == 0 && inputs_.value(25) == 0 && inputs_.value(29) == 0) return;
     if (platform_.showMessage(this, msg::tireCenterReset) == Answer::Yes)
         resetWeightsAndFuel();
     else
-        simple_[3]->applyButton()->setFocus(Qt::OtherFocusReason);
+        simplePage(3)->applyButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void InputWindow::resetWeightsAndFuel() {
     clearBoxes({26, 27, 28, 29});
-    subWeight_->run();
+    subtractWeightPage()->run();
     clearBoxes({22, 23, 24, 25});
-    addWeight_->run();
+    addWeightPage()->run();
     clearBoxes({18, 19, 20, 21});
-    fuel_->addedfuel();
+    fuelPage()->addedfuel();
 }
 
 void InputWindow::clearBoxes(std::initializer_list<int> indexes) {
@@ -337,21 +410,37 @@ void InputWindow::clearBoxes(std::initializer_list<int> indexes) {
 }
 
 // New step 7: each box whose state changes runs its rule, except the fuel
-// pair (see FuelPage::clearForNew).
+// pair (see FuelPage::clearForNew). A page not built yet was never entered:
+// its fuel pair and Ford box are still clear.
 void InputWindow::setCheckBoxesForNew() {
-    fuel_->clearForNew();
-    frc_->setFordChecked(false);
-    addWeight_->behindAxleBox()->setChecked(false);
-    subWeight_->behindAxleBox()->setChecked(false);
+    if (fuel_) fuel_->clearForNew();
+    if (frc_) frc_->setFordChecked(false);
+    setBehindAxle(0, false);
+    setBehindAxle(1, false);
 }
 
 void InputWindow::setWeightChecksFromSigns() {
-    addWeight_->behindAxleBox()->setChecked(inputs_.value(23) < 0);
-    subWeight_->behindAxleBox()->setChecked(inputs_.value(27) < 0);
+    setBehindAxle(0, inputs_.value(23) < 0);
+    setBehindAxle(1, inputs_.value(27) < 0);
+}
+
+// The check box of the Add (0) or Subtract (1) tab; without the page the
+// window keeps its state and runs its click rule on a change.
+void InputWindow::setBehindAxle(int k, bool checked) {
+    if (TestWeightPage* page = k == 0 ? addWeight_ : subWeight_) {
+        page->behindAxleBox()->setChecked(checked);
+        return;
+    }
+    if (behindChecked_[k] == checked) return;
+    behindChecked_[k] = checked;
+    TestWeightPage::signBoxB(inputs_, k == 0 ? 23 : 27, checked);
 }
 
 void InputWindow::resetArmScreen() {
-    frc_->resetToScreen1();
+    if (frc_)
+        frc_->resetToScreen1();
+    else
+        armResetPending_ = true;
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {

@@ -55,7 +55,7 @@ public:
     void selectTab(int tab);
     int currentTab() const;
     QTabBar* tabBar() const { return tabs_; }
-    QWidget* frame(int i) const { return frames_.at(i); }  // the sixteen frames
+    QWidget* frame(int i) const;  // the sixteen frames, built when first asked for
     QAction* menuItem(const QString& name) const;          // by object name, "mnuwheelbase"
     QLabel* currentFileLabel() const { return lblcurrentfile_; }
 
@@ -68,14 +68,14 @@ public:
     RrcDialog* rrcDialog() const;
     WrDialog* wrDialog() const;
 
-    // The pages.
+    // The pages, each built the first time it is needed.
     SimpleInputPage* simplePage(int tab) const;  // tabs 2..6, 11, 14
-    FuelPage* fuelPage() const { return fuel_; }
-    TestWeightPage* addWeightPage() const { return addWeight_; }
-    TestWeightPage* subtractWeightPage() const { return subWeight_; }
-    FrontRollCenterPage* frontRollCenterPage() const { return frc_; }
-    MotionRatioPages* motionRatioPages() const { return mr_; }
-    SwayBarPage* swayBarPage() const { return sway_; }
+    FuelPage* fuelPage() const;
+    TestWeightPage* addWeightPage() const;
+    TestWeightPage* subtractWeightPage() const;
+    FrontRollCenterPage* frontRollCenterPage() const;
+    MotionRatioPages* motionRatioPages() const;
+    SwayBarPage* swayBarPage() const;
 
     // The analysis window, provided by the program: open it on a tab (1..5),
     // set its file label (creating it when needed), clear its boxes.
@@ -94,10 +94,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildPages(QWidget* area);
+    // Builds frame `i` (with the page it belongs to) unless it exists.
+    QWidget* ensureFrame(int i);
+    void buildFrame(int i);
+    SimpleInputPage* buildSimplePage(int tab);
+    TestWeightPage* buildTestWeightPage(int k);
     void buildMenus();
-    void wireButtons();
-    void installEntryRules();
+    void wireSimplePage(int tab);
+    void applyFontScale(QSize size);
     void tabEntered(int tab);
     void showFrame(QWidget* frame);
     void check(QAction* item);
@@ -114,6 +118,7 @@ private:
     void openAnalysisFromMenu(int tab);
     void setCheckBoxesForNew();
     void setWeightChecksFromSigns();
+    void setBehindAxle(int k, bool checked);
     void resetArmScreen();
     void endNow();
 
@@ -128,7 +133,13 @@ private:
 
     QTabBar* tabs_ = nullptr;
     QLabel* lblcurrentfile_ = nullptr;
+    QWidget* area_ = nullptr;
     std::array<QWidget*, 16> frames_{};
+    bool building_ = false;
+    // What the pages not built yet would hold: the behind-the-axle check boxes
+    // (Add, Subtract) and a reset of the A-arm screen asked for by Open or New.
+    std::array<bool, 2> behindChecked_{};
+    bool armResetPending_ = false;
     bool inTabHandler_ = false;
     bool ending_ = false;
     double fontBase_ = 0;
@@ -149,8 +160,10 @@ private:
     QAction* mnurear_ = nullptr;
     std::array<QAction*, 4> analysisItems_{};
 
-    // Printing: the A-arm help window and the screen print (F2, F3, Help).
+    // Printing: the A-arm help window (made on first use) and the screen
+    // print (F2, F3, Help).
     std::unique_ptr<Dimhelp> dimhelp_;
+    Dimhelp& dimhelp();
     std::unique_ptr<ScreenPrinter> screenPrinter_;
     void wirePrinting();
 

@@ -115,25 +115,29 @@ void InputWindow::mnuuncheck() {
     for (QAction* a : analysisItems_) a->setChecked(false);
 }
 
-void InputWindow::wireButtons() {
-    auto apply = [this](int tab, std::function<void()> run) {
-        connect(simple_[tab]->applyButton(), &QPushButton::clicked, this, run);
+// Apply and Clear of a simple tab, and where Enter in its last box goes.
+void InputWindow::wireSimplePage(int tab) {
+    struct Wiring {
+        int tab;
+        std::vector<int> boxes;  // Clear sets them to "0"; the last takes Enter to Apply
+        std::function<void()> apply;
     };
-    apply(2, [this] { selectTab(3); });
-    apply(3, [this] { selectTab(4); });
-    apply(4, [this] { selectTab(5); });
-    apply(5, [this] { applyCenterOfGravity(); });
-    apply(6, [this] { selectTab(7); });
-    apply(11, [this] { applyRearRollCenter(); });
-    apply(14, [this] { applySpringRates(); });
-
-    const std::pair<int, std::vector<int>> clears[] = {
-        {2, {0}}, {3, {1, 2, 3, 4}}, {5, {5, 6, 7, 8, 9}}, {4, {10, 11, 12, 13}},
-        {6, {14, 15, 16, 17}}, {11, {30, 31}}, {14, {48, 49, 50, 51}}};
-    for (const auto& [tab, boxes] : clears) {
-        connect(simple_[tab]->clearButton(), &QPushButton::clicked, this, [this, boxes = boxes] {
+    const Wiring wirings[] = {
+        {2, {0}, [this] { selectTab(3); }},
+        {3, {1, 2, 3, 4}, [this] { selectTab(4); }},
+        {4, {10, 11, 12, 13}, [this] { selectTab(5); }},
+        {5, {5, 6, 7, 8, 9}, [this] { applyCenterOfGravity(); }},
+        {6, {14, 15, 16, 17}, [this] { selectTab(7); }},
+        {11, {30, 31}, [this] { applyRearRollCenter(); }},
+        {14, {48, 49, 50, 51}, [this] { applySpringRates(); }}};
+    for (const Wiring& w : wirings) {
+        if (w.tab != tab) continue;
+        SimpleInputPage* page = simple_[tab];
+        connect(page->applyButton(), &QPushButton::clicked, this, w.apply);
+        connect(page->clearButton(), &QPushButton::clicked, this, [this, boxes = w.boxes] {
             for (int i : boxes) inputs_.setText(i, "0");
         });
+        boxes_.setEnterTarget(w.boxes.back(), page->applyButton());
     }
 }
 
@@ -203,12 +207,11 @@ void InputWindow::openAnalysisFromMenu(int tab) {
 }
 
 void InputWindow::wirePrinting() {
-    dimhelp_ = std::make_unique<Dimhelp>(platform_);
     screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
     ctx_.printWorksheets = [this] { printworksheets(platform_, this); };
-    ctx_.showHelp = [this] { dimhelp_->open(); };
+    ctx_.showHelp = [this] { dimhelp().open(); };
     ctx_.printHelpSection = [this] {
-        if (printHelpSection(platform_, *dimhelp_, this) != PrintOutcome::Cancelled)
+        if (printHelpSection(platform_, dimhelp(), this) != PrintOutcome::Cancelled)
             screenPrinter_->hideWindow();
     };
     ctx_.printCurrentScreen = [this] {
@@ -216,6 +219,11 @@ void InputWindow::wirePrinting() {
             screenPrinter_->hideWindow();
     };
     ctx_.hidePrintScreen = [this] { screenPrinter_->hideWindow(); };
+}
+
+Dimhelp& InputWindow::dimhelp() {
+    if (!dimhelp_) dimhelp_ = std::make_unique<Dimhelp>(platform_);
+    return *dimhelp_;
 }
 
 // F1 asks here; F2 and F3 ask inside their print routines. A No ends the
@@ -258,8 +266,12 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
 // The controls keep their proportions: the lettering grows with the window.
 void InputWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    applyFontScale(size());
+}
+
+void InputWindow::applyFontScale(QSize window) {
     if (fontBase_ == 0) fontBase_ = QApplication::font().pointSizeF();
-    const double scale = std::min(width() / 632.0, height() / 476.0);
+    const double scale = std::min(window.width() / 632.0, window.height() / 476.0);
     const double size = fontBase_ * std::clamp(scale, 1.0, 1.5);
     QFont f = font();
     if (std::abs(f.pointSizeF() - size) > 0.25) {

@@ -128,10 +128,11 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
 }
 
 // Box B is negative exactly when the weight sits behind the rear axle.
-void TestWeightPage::behindClicked(bool checked) {
-    const int b = first_ + 1;
-    const double v = std::fabs(ctx_.inputs.value(b));
-    ctx_.inputs.setValue(b, checked ? -v : v);
+void TestWeightPage::behindClicked(bool checked) { signBoxB(ctx_.inputs, first_ + 1, checked); }
+
+void TestWeightPage::signBoxB(InputTexts& inputs, int box, bool behind) {
+    const double v = std::fabs(inputs.value(box));
+    inputs.setValue(box, behind ? -v : v);
 }
 
 void TestWeightPage::run() {

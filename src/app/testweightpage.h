@@ -13,6 +13,7 @@ class QPushButton;
 namespace veltrace {
 
 struct InputContext;
+class InputTexts;
 
 class TestWeightPage : public QGroupBox {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     void run();
     // The result labels from the current scale weights.
     void fillLabels();
+
+    // Box B (`box`) takes the sign the check box gives: negative behind the axle.
+    static void signBoxB(InputTexts& inputs, int box, bool behind);
 
     int firstBox() const { return first_; }
     QCheckBox* behindAxleBox() const { return behind_; }

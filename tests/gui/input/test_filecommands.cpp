@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "app/frontrollcenterpage.h"
 #include "app/fuelpage.h"
 #include "app/testweightpage.h"
 #include "cardata/carfile.h"
@@ -201,6 +202,59 @@ private slots:
         f->window->selectTab(7);  // a new car is a pump-gas car
         QVERIFY(f->window->fuelPage()->pumpGasBox()->isChecked());
         QCOMPARE(f->car().fueltype, std::string());
+    }
+
+    // The Add/Subtract and Front Roll Center pages are built when first
+    // needed; built before Open, between Open and New, or only after New,
+    // they show the same.
+    void pagesBuiltLate_data() {
+        QTest::addColumn<bool>("buildFirst");
+        QTest::addColumn<bool>("lookAfterOpen");
+        QTest::newRow("built before Open") << true << true;
+        QTest::newRow("built after Open") << false << true;
+        QTest::newRow("built after New") << false << false;
+    }
+    void pagesBuiltLate() {
+        QFETCH(bool, buildFirst);
+        QFETCH(bool, lookAfterOpen);
+        CarData car;
+        car.inputs[23] = -30;
+        car.inputs[27] = 12.5;
+        car.arm(0) = 4.5;
+        car.arm(3) = 5;
+        car.arm(6) = -6.25;
+        const QString p = path("arms.qbx");
+        QVERIFY(writeCarFile(QFile::encodeName(p).toStdString(), car));
+        InputWindow& w = *f->window;
+        if (buildFirst) {
+            QVERIFY(!w.addWeightPage()->behindAxleBox()->isChecked());
+            QCOMPARE(w.frontRollCenterPage()->boxA()->text(), QString("0"));
+        }
+        f->platform.files.push_back(p);
+        w.menuItem("mnuopen")->trigger();
+        if (lookAfterOpen) {
+            QCOMPARE(f->text(23), QString("-30"));
+            QVERIFY(w.addWeightPage()->behindAxleBox()->isChecked());
+            QVERIFY(!w.subtractWeightPage()->behindAxleBox()->isChecked());
+            FrontRollCenterPage* frc = w.frontRollCenterPage();
+            QCOMPARE(frc->screen(), 1);
+            QCOMPARE((QStringList{frc->boxA()->text(), frc->boxB()->text(), frc->boxC()->text()}),
+                     (QStringList{"4.5", "5", "-6.25"}));
+        }
+        f->answer({Answer::Yes});
+        w.menuItem("mnunew")->trigger();
+        QCOMPARE(f->text(23), QString("0"));
+        QVERIFY(!w.addWeightPage()->behindAxleBox()->isChecked());
+        QVERIFY(!w.subtractWeightPage()->behindAxleBox()->isChecked());
+        FrontRollCenterPage* frc = w.frontRollCenterPage();
+        QCOMPARE(frc->screen(), 1);
+        QCOMPARE(frc->boxA()->text(), QString("0"));
+        QVERIFY(!frc->fordBox()->isChecked());
+        // Box B's sign still follows a click on the check box.
+        f->set(23, "7");
+        w.selectTab(8);
+        QTest::mouseClick(w.addWeightPage()->behindAxleBox(), Qt::LeftButton);
+        QCOMPARE(f->text(23), QString("-7"));
     }
 
     void exitAnswers_data() {
