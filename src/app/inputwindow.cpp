@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -74,6 +75,11 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     ctx_.setWindowEnabled = [this](bool on) { setEnabled(on); };
     ctx_.mnuuncheck = [this] { mnuuncheck(); };
     wirePrinting();
+    // Lettered for the size startUp will most likely give, before any widget
+    // measures its text: the strip and the menus are then laid out once, in
+    // one font. startUp and every resize set it from the real size.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        applyFontScale(startupSize(screen->size()));
 
     auto* central = new QWidget(this);
     auto* col = new QVBoxLayout(central);
