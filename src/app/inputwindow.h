@@ -50,6 +50,8 @@ public:
     InputBoxes& boxes() { return boxes_; }
     InputContext& context() { return ctx_; }
     FileCommands& files() { return *files_; }
+    // The one printscreen window of the program, shared with the analysis window.
+    ScreenPrinter& screenPrinter() { return *screenPrinter_; }
 
     // Selecting a tab (1..14) runs its handler, also when it is the current one.
     void selectTab(int tab);

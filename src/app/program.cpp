@@ -5,6 +5,7 @@
 #include "app/inputwindow.h"
 
 #include "analysis/analysiswindow.h"
+#include "print/screenprinter.h"
 
 namespace veltrace {
 
@@ -40,6 +41,7 @@ void Program::ensureAnalysis() {
     if (analysis_) return;
     auto* w = new AnalysisWindow(platform_, input_->car(), input_->inputs());
     w->onReturn = [this] { returnToInput(); };
+    w->onScreenPrint = [this, w] { input_->screenPrinter().printcurrentscreen(w); };
     // Closed from its title bar: the window is gone, the input window comes back.
     w->onClosed = [this] {
         analysis_.clear();

@@ -98,8 +98,13 @@ public:
     // "save", "capture", and the printer's calls.
     std::vector<std::string> log;
 
-    ScriptedPrinter& scriptedPrinter() { return printer_; }
-    Printer& printer() override { return printer_; }
+    // The printer logs into this platform's log; re-pointed on every use so a
+    // platform assigned anew (platform = {}) never logs into a dead one.
+    ScriptedPrinter& scriptedPrinter() {
+        printer_.log = &log;
+        return printer_;
+    }
+    Printer& printer() override { return scriptedPrinter(); }
 
     Answer showMessage(QWidget*, const Message& m) override {
         shown.push_back(m);

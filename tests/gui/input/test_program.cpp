@@ -7,6 +7,8 @@
 #include "analysis/analysiswindow.h"
 #include "app/program.h"
 #include "dialogs/wrdialog.h"
+#include "print/printscreenwindow.h"
+#include "print/screenprinter.h"
 #include "widgets/entrybox.h"
 #include "inputfixture.h"
 
@@ -107,6 +109,28 @@ private slots:
     }
 
     // New and Open touch the analysis window: it is made, hidden, if needed.
+    // F3 in either window prints through the same printscreen window, so a
+    // second capture comes up at page size, not maximized again.
+    void oneScreenPrintWindowForBoth() {
+        InputWindow& w = program->input();
+        platform.answers = {Answer::Yes};
+        w.context().printCurrentScreen();
+        PrintScreenWindow* shared = w.screenPrinter().window();
+        QVERIFY(shared);
+        QCOMPARE(platform.scriptedPrinter().printedImages.size(), size_t(1));
+
+        w.menuItem("mnucarsummary")->trigger();
+        platform.answers = {Answer::Yes};
+        QTest::keyClick(analysis(), Qt::Key_F3);
+        QCOMPARE(platform.scriptedPrinter().printedImages.size(), size_t(2));
+        int printScreens = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<PrintScreenWindow*>(top)) ++printScreens;
+        QCOMPARE(printScreens, 1);
+        QVERIFY(!shared->isMaximized());
+        QVERIFY(!shared->isVisible());
+    }
+
     void newMakesTheAnalysisWindow() {
         platform.answers = {Answer::Yes};
         program->input().menuItem("mnunew")->trigger();
