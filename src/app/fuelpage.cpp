@@ -32,16 +32,13 @@ FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", paren
     top->addLayout(side, 2);
     outer->addLayout(top, 3);
 
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(2, 1);
-    const QString rows[] = {
-        "Distance from center of fuel cell to axle center.  (inches)",
-        "Distance from center of fuel cell to ground while at ride height.  (inches)",
-        "Distance from center of fuel cell to chassis centerline.  (inches)",
-        "Number of gallons of fuel in fuel cell."};
-    const QString letters[] = {"A:", "B:", "C:", "D:"};
-    for (int k = 0; k < 4; ++k) letteredRow(ctx.boxes, 18 + k, letters[k], rows[k], grid, k, this);
-    outer->addLayout(grid);
+    outer->addLayout(letteredRows(
+        ctx.boxes, 18,
+        {"Distance from center of fuel cell to axle center.  (inches)",
+         "Distance from center of fuel cell to ground while at ride height.  (inches)",
+         "Distance from center of fuel cell to chassis centerline.  (inches)",
+         "Number of gallons of fuel in fuel cell."},
+        this));
     outer->addSpacing(6);
     apply_ = new QPushButton("Apply", this);
     apply_->setObjectName("btnapply5");

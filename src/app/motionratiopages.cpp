@@ -84,13 +84,9 @@ QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
     side->addWidget(conversionsPanel(frame));
     top->addLayout(side, 2);
 
-    auto* rows = new QGridLayout;
-    rows->setColumnStretch(2, 1);
-    rows->setHorizontalSpacing(8);
-    const char* const letters[] = {"A:", "B:", "C:", "D:"};
-    for (int r = 0; r < 4; ++r)
-        letteredRow(ctx_.boxes, kFirstBox + 4 * i + r, QLatin1String(letters[r]),
-                    QLatin1String(s.boxCaptions[r]), rows, r, frame);
+    QStringList captions;
+    for (const char* c : s.boxCaptions) captions << QLatin1String(c);
+    QGridLayout* rows = letteredRows(ctx_.boxes, kFirstBox + 4 * i, captions, frame);
     if (i < 2) {
         dLetter_[i] = qobject_cast<QLabel*>(rows->itemAtPosition(3, 0)->widget());
         dCaption_[i] = qobject_cast<QLabel*>(rows->itemAtPosition(3, 2)->widget());

@@ -35,6 +35,16 @@ EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
     return box;
 }
 
+QGridLayout* letteredRows(InputBoxes& boxes, int first, const QStringList& descriptions,
+                          QWidget* parent) {
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    grid->setHorizontalSpacing(8);
+    for (int r = 0; r < descriptions.size(); ++r)
+        letteredRow(boxes, first + r, QString(QChar('A' + r)) + ':', descriptions[r], grid, r, parent);
+    return grid;
+}
+
 QGroupBox* conversionsPanel(QWidget* parent) {
     auto* panel = new QGroupBox("Common Conversions (inches)", parent);
     panel->setObjectName("frmconversions");

@@ -24,6 +24,11 @@ QLabel* textLabel(const QString& text, QWidget* parent);
 EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
                       const QString& description, QGridLayout* grid, int row, QWidget* parent);
 
+// Boxes first, first + 1, ... lettered "A:", "B:", ... with their
+// descriptions, one row each.
+QGridLayout* letteredRows(InputBoxes& boxes, int first, const QStringList& descriptions,
+                          QWidget* parent);
+
 // The "Common Conversions (inches)" panel.
 QGroupBox* conversionsPanel(QWidget* parent);
 

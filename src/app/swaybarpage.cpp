@@ -57,16 +57,11 @@ SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent)
                                             "Inner diameter of sway bar.  (inches)",
                                             "Length of sway bar.  (inches)",
                                             "Length of sway bar arm.  (inches)"};
-    static const char* const kLetters[] = {"A:", "B:", "C:", "D:"};
-    auto* rows = new QGridLayout;
-    rows->setColumnStretch(2, 1);
-    rows->setHorizontalSpacing(8);
-    for (int r = 0; r < 4; ++r) {
-        const int index = kFirstBox + r;
-        EntryBox* box = letteredRow(ctx_.boxes, index, QLatin1String(kLetters[r]),
-                                    QLatin1String(kCaptions[r]), rows, r, frame);
-        box->onFocusArrived = [this, index] { boxFocused(index); };
-    }
+    QStringList captions;
+    for (const char* c : kCaptions) captions << QLatin1String(c);
+    QGridLayout* rows = letteredRows(ctx_.boxes, kFirstBox, captions, frame);
+    for (int index = kFirstBox; index < kFirstBox + 4; ++index)
+        ctx_.boxes.existing(index)->onFocusArrived = [this, index] { boxFocused(index); };
 
     btnapply_ = new QPushButton(QStringLiteral("Apply"), frame);
     btnapply_->setObjectName(QStringLiteral("btnapply10"));

@@ -91,22 +91,17 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     top->addLayout(side, 2);
     outer->addLayout(top, 3);
 
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(2, 1);
-    const QString addRows[] = {
+    const QStringList addRows = {
         "Distance from the placement of the added weight to the right rear tire center.  (inches)",
         "Distance from the placement of the added weight to the center of the rear axle.  (inches)",
         "Height from the ground to the placement to the added weight.  (inches)",
         "Amount of weight added.  (pounds)"};
-    const QString subRows[] = {
+    const QStringList subRows = {
         "Distance from the spot of the removed weight to the right rear tire center.  (inches)",
         "Distance from the spot of the removed  weight to the center of the rear axle.  (inches)",
         "Height from the ground to the spot of the removed weight.  (inches)",
         "Amount of weight subtracted.  (pounds)"};
-    const QString letters[] = {"A:", "B:", "C:", "D:"};
-    for (int k = 0; k < 4; ++k)
-        letteredRow(ctx.boxes, first_ + k, letters[k], add ? addRows[k] : subRows[k], grid, k, this);
-    outer->addLayout(grid);
+    outer->addLayout(letteredRows(ctx.boxes, first_, add ? addRows : subRows, this));
     outer->addSpacing(6);
 
     test_ = new QPushButton("Test", this);
