@@ -9,15 +9,12 @@
 #include "app/inputboxes.h"
 
 #include "diagrams/diagramwidget.h"
+#include "widgets/wraplabel.h"
 
 namespace veltrace {
 
 QLabel* textLabel(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setWordWrap(true);
-    return l;
+    return new WrapLabel(text, parent);
 }
 
 EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,

@@ -6,10 +6,15 @@
 
 #include "analysis/analysiswindow.h"
 #include "print/screenprinter.h"
+#include "widgets/appstyle.h"
 
 namespace veltrace {
 
 Program::Program(Platform& platform) : platform_(platform) {
+    // Before the first widget; a second Program in the same application
+    // keeps the style the first one set.
+    if (!qApp->findChild<AppStyle*>(QString(), Qt::FindDirectChildrenOnly))
+        QApplication::setStyle(new AppStyle);
     frclabels_ = std::make_unique<FrcLabels>();
     const ArmLabels armlabels = frclabels_->changefrm();
     frclabels_->hide();

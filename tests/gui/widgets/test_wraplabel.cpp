@@ -1,0 +1,148 @@
+// WrapLabel must measure and paint exactly as a word-wrapped QLabel does:
+// the pages were laid out and looked at with QLabel.
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+#include "widgets/wraplabel.h"
+
+using veltrace::WrapLabel;
+
+namespace {
+
+QLabel* reference(const QString& text) {
+    auto* l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setWordWrap(true);
+    return l;
+}
+
+QImage picture(QWidget& w, QSize size) {
+    w.resize(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    w.render(&image);
+    return image;
+}
+
+const char* const kLong =
+    "4. Once you have filled in all of the input screens the program will automatically move to "
+    "the Analysis section.  Or, you can go to the Analysis section by using the pull-down menu "
+    "located at the top of the screen.";
+
+}  // namespace
+
+class TestWrapLabel : public QObject {
+    Q_OBJECT
+private slots:
+    void measuresAsQLabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("one word") << "Instructions" << 9.0 << false;
+        QTest::newRow("short line") << "NOTE:  All distances should be measured in inches." << 9.0 << false;
+        QTest::newRow("long, scaled") << kLong << 13.5 << false;
+        QTest::newRow("long, bold heading size") << kLong << 16.875 << true;
+        QTest::newRow("hyphens and double blanks")
+            << "Distance from the A-arm's inner pivot to the ball-joint  (inches),  measured "
+               "level-to-level along the lower A-arm."
+            << 10.0 << false;
+        QTest::newRow("paragraphs") << "First line of two.\nSecond, a little longer than the first.\n\nAfter a blank line."
+                                    << 9.0 << false;
+        QTest::newRow("leading blanks") << "   indented words that wrap somewhere along here" << 9.0 << false;
+        QTest::newRow("one long word") << "Supercalifragilisticexpialidocious-ly wrapped" << 12.0 << false;
+        QTest::newRow("italic overhangs") << "staff of fluffy gruff jiffy riffs, if off, fly by" << 13.0 << false;
+    }
+    void measuresAsQLabel() {
+        QFETCH(QString, text);
+        QFETCH(qreal, points);
+        QFETCH(bool, bold);
+        QFont f;
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        f.setItalic(QString(QTest::currentDataTag()).contains("italic"));
+        WrapLabel mine(text);
+        std::unique_ptr<QLabel> qt(reference(text));
+        mine.setFont(f);
+        qt->setFont(f);
+        QCOMPARE(mine.sizeHint(), qt->sizeHint());
+        QCOMPARE(mine.minimumSizeHint(), qt->minimumSizeHint());
+        for (int w = 0; w <= 1400; w += 1)
+            QVERIFY2(mine.heightForWidth(w) == qt->heightForWidth(w),
+                     qPrintable(QString("width %1: %2 against %3")
+                                    .arg(w)
+                                    .arg(mine.heightForWidth(w))
+                                    .arg(qt->heightForWidth(w))));
+    }
+
+    void paintsAsQLabel_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("heading");
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        QTest::newRow("left, narrow") << left << QSize(180, 160) << false;
+        QTest::newRow("left, wide") << left << QSize(900, 60) << false;
+        QTest::newRow("left, too low for the text") << left << QSize(180, 50) << false;
+        QTest::newRow("bold underlined") << left << QSize(400, 120) << true;
+        QTest::newRow("left top, taller than the text") << int(Qt::AlignLeft | Qt::AlignTop) << QSize(300, 200) << false;
+        QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter) << QSize(260, 140) << false;
+        QTest::newRow("centred bottom") << int(Qt::AlignHCenter | Qt::AlignBottom) << QSize(333, 150) << false;
+    }
+    void paintsAsQLabel() {
+        QFETCH(int, alignment);
+        QFETCH(QSize, size);
+        QFETCH(bool, heading);
+        WrapLabel mine(kLong);
+        std::unique_ptr<QLabel> qt(reference(kLong));
+        if (heading) {
+            QFont f;
+            f.setBold(true);
+            f.setUnderline(true);
+            f.setPointSizeF(11.25);
+            mine.setFont(f);
+            qt->setFont(f);
+        }
+        mine.setAlignment(Qt::Alignment(alignment));
+        qt->setAlignment(Qt::Alignment(alignment));
+        // Asked at other widths first, as a layout does.
+        for (int w : {720, 360, 100, size.width() + 40}) (void)mine.heightForWidth(w);
+        const QImage a = picture(mine, size);
+        const QImage b = picture(*qt, size);
+        QCOMPARE(a, b);
+        QVERIFY(a != QImage(size, a.format()));  // something was drawn
+    }
+
+    void followsTextAndFont() {
+        WrapLabel mine("short");
+        std::unique_ptr<QLabel> qt(reference("short"));
+        (void)mine.heightForWidth(100);
+        mine.setText(kLong);
+        qt->setText(kLong);
+        QCOMPARE(mine.heightForWidth(200), qt->heightForWidth(200));
+        QCOMPARE(mine.sizeHint(), qt->sizeHint());
+        QFont big;
+        big.setPointSizeF(20);
+        mine.setFont(big);
+        qt->setFont(big);
+        QCOMPARE(mine.heightForWidth(200), qt->heightForWidth(200));
+        QCOMPARE(picture(mine, QSize(200, 500)), picture(*qt, QSize(200, 500)));
+        mine.setText(QString());
+        qt->setText(QString());
+        QCOMPARE(mine.sizeHint(), qt->sizeHint());
+    }
+
+    void leavesOtherLabelsToQLabel() {
+        WrapLabel mine("one line, not wrapped even when narrow");
+        std::unique_ptr<QLabel> qt(reference("one line, not wrapped even when narrow"));
+        mine.setWordWrap(false);
+        qt->setWordWrap(false);
+        QCOMPARE(mine.sizeHint(), qt->sizeHint());
+        QCOMPARE(picture(mine, QSize(90, 30)), picture(*qt, QSize(90, 30)));
+    }
+};
+
+QTEST_MAIN(TestWrapLabel)
+#include "test_wraplabel.moc"
