@@ -123,12 +123,11 @@ void AppStyle::drawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
     part({l + w - kCorner, t + h - kCorner, kCorner, kCorner}, {far, far, kCorner, kCorner});
     part({l + kCorner, t, w - 2 * kCorner, kCorner}, {kCorner, 0, 1, kCorner});
     part({l + kCorner, t + h - kCorner, w - 2 * kCorner, kCorner}, {kCorner, far, 1, kCorner});
-    // The sides and the shaded inside go in bands: one blend over a whole
-    // page makes the raster engine start worker threads, which costs more
-    // than it saves.
+    // Between the corners every row repeats the middle one: nothing, the
+    // line, the inner line, the shade, and the same mirrored. It is filled in
+    // bands: one blend over a whole page makes the raster engine start worker
+    // threads, which costs more than it saves.
     const int bottom = t + h - kCorner;
-    // Its middle row, from left to right: nothing, the line, the inner line
-    // and the shade, which runs on to the mirror image at the other side.
     const auto shade = [](int column) {
         const int grey = kFrame[kCorner][column] >> 8;
         return QColor(grey, grey, grey, kFrame[kCorner][column] & 0xff);
