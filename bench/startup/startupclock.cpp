@@ -83,6 +83,9 @@ void FirstPaintProbe::report() {
     getrusage(RUSAGE_SELF, &ru);
     std::printf("%s launch_ms=%.2f main_ms=%.2f rss_kb=%ld\n", label_, launch, main, ru.ru_maxrss);
     std::fflush(stdout);
+    // For sampling profilers: leave without the teardown, which is not part
+    // of the start-up.
+    if (std::getenv("VT_STARTUP_QUICK_EXIT")) _exit(0);
     QCoreApplication::quit();
 }
 
