@@ -147,7 +147,8 @@ private:
             ++unanswered;
             return std::nullopt;
         }
-        auto f = files.front();
+        std::optional<QString> f;
+        f.swap(files.front());
         files.pop_front();
         return f;
     }
