@@ -51,6 +51,7 @@ private:
 // row and column that stretch. Each pixel is grey level << 8 | opacity.
 constexpr int kPatch = 13;
 constexpr int kCorner = 6;
+// clang-format off
 constexpr std::uint16_t kFrame[kPatch][kPatch] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0x270d, 0x5d34, 0x6c34, 0x7532, 0x7532, 0x7532, 0x7532, 0x7532, 0x7532, 0x6c34, 0x6637, 0x150c},
@@ -66,6 +67,7 @@ constexpr std::uint16_t kFrame[kPatch][kPatch] = {
     {0, 0x5b35, 0x5e1e, 0x000a, 0x0008, 0x0007, 0x0007, 0x0007, 0x0007, 0x0008, 0x000a, 0x5a1f, 0x6239},
     {0, 0x150c, 0x6637, 0x6c34, 0x7532, 0x7532, 0x7532, 0x7532, 0x7532, 0x7532, 0x6c34, 0x5d34, 0x270d},
 };
+// clang-format on
 
 const QImage& framePatch() {
     static const QImage patch = [] {
@@ -159,8 +161,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     // Fusion's arrow: a triangle 8 by 4, in the text colour, muted.
     const qreal across = std::min({8.0, qreal(rect.width()), qreal(rect.height())});
     QSizeF size(across, across / 2);
-    if (element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight)
-        size.transpose();
+    if (element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight) size.transpose();
     QRectF box(QPointF(0, 0), size);
     box.moveCenter(QRectF(rect).center());
     QPolygonF triangle;

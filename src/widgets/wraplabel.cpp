@@ -1,7 +1,9 @@
 #include "widgets/wraplabel.h"
 
 #include <QEvent>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyleOption>
 #include <QTextBoundaryFinder>
 #include <QTextOption>
@@ -11,8 +13,9 @@
 namespace veltrace {
 namespace {
 
-// The widths painted lately: the window's and one or two on the way there.
-constexpr std::size_t paintedWidths = 3;
+// Layouts kept: the widths painted lately, or asked about when the sizes
+// cannot be worked out from the pieces.
+constexpr std::size_t keptLayouts = 6;
 
 }  // namespace
 
@@ -46,17 +49,24 @@ void WrapLabel::forget() const {
     measured_ = false;
     unwrapped_ = Lines();
     paragraphs_.clear();
-    painted_.clear();
+    broken_.clear();
 }
 
 WrapLabel::Lines WrapLabel::breakLines(int textWidth) const {
-    QString shown = text_;
+    // As QLabel has QPainter::drawText read plain text: a new line breaks
+    // the line, a return is a blank, tabs stop every eight x's, and 0x9c
+    // ends the text.
+    QString shown = text_.left(text_.indexOf(QChar(0x9c)));
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
     auto layout = std::make_unique<QTextLayout>(shown, font(), this);
     QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment_) &
                        Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(layoutDirection());
+    if (shown.contains(QLatin1Char('\t')))
+        option.setTabStopDistance(
+            qRound(QFontMetricsF(font(), this).horizontalAdvance(QLatin1Char('x')) * 8));
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
 
@@ -116,6 +126,14 @@ void WrapLabel::measureUnwrapped() const {
         }
         paragraphs_.push_back(std::move(paragraph));
     }
+    // Letters the font lacks come from other fonts, whose heights can make
+    // some lines taller than others, and a tab reaches the next stop from
+    // wherever its line starts: then only a layout can tell.
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    predictable_ = !text.contains(QLatin1Char('\t')) &&
+                   std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+                       return run.rawFont() == runs.front().rawFont();
+                   });
     measured_ = true;
 }
 
@@ -153,12 +171,26 @@ QSize WrapLabel::predictedSize(int textWidth) const {
     return QSize(int(std::ceil(width)), int(std::ceil(height)));
 }
 
-QSize WrapLabel::textSize(int textWidth) const {
-    textWidth = std::max(textWidth, 0);
+const WrapLabel::Lines* WrapLabel::keptLines(int textWidth, bool sameWidth) const {
     // Greedy breaking gives the same lines at any width from the widest line
     // up to the width they were broken to.
-    for (const Lines& l : painted_)
-        if (l.size.width() <= textWidth && textWidth <= l.width) return l.size;
+    for (const Lines& l : broken_)
+        if (l.width == textWidth ||
+            (!sameWidth && l.size.width() <= textWidth && textWidth <= l.width))
+            return &l;
+    return nullptr;
+}
+
+const WrapLabel::Lines& WrapLabel::keep(int textWidth) const {
+    if (broken_.size() >= keptLayouts) broken_.erase(broken_.begin());
+    broken_.push_back(breakLines(textWidth));
+    return broken_.back();
+}
+
+QSize WrapLabel::textSize(int textWidth) const {
+    textWidth = std::max(textWidth, 0);
+    if (const Lines* l = keptLines(textWidth, false)) return l->size;
+    if (!predictable_) return keep(textWidth).size;
     return predictedSize(textWidth);
 }
 
@@ -167,22 +199,21 @@ const WrapLabel::Lines& WrapLabel::linesToPaint(int textWidth) {
     // Right or centred lines sit differently at every width.
     const bool left = leftAligned();
     if (textWidth >= unwrapped_.size.width() && left) return unwrapped_;
-    for (const Lines& l : painted_)
-        if (l.width == textWidth || (left && l.size.width() <= textWidth && textWidth <= l.width))
-            return l;
+    if (const Lines* l = keptLines(textWidth, !left)) return *l;
     const QSize told = textSize(textWidth);
-    if (painted_.size() >= paintedWidths) painted_.erase(painted_.begin());
-    painted_.push_back(breakLines(textWidth));
-    // The font broke the lines other than foreseen (a glyph reaching past
-    // its advance): the real size holds from now on.
-    if (painted_.back().size != told) updateGeometry();
-    return painted_.back();
+    if (const Lines* l = keptLines(textWidth, !left)) return *l;
+    const Lines& lines = keep(textWidth);
+    // The font broke the lines other than foreseen: the real size holds
+    // from now on.
+    if (lines.size != told) updateGeometry();
+    return lines;
 }
 
 int WrapLabel::longestPiece() const {
     qreal longest = 0;
     for (const Paragraph& p : paragraphs_)
-        for (const Piece& piece : p.pieces) longest = std::max(longest, std::abs(piece.end - piece.start));
+        for (const Piece& piece : p.pieces)
+            longest = std::max(longest, std::abs(piece.end - piece.start));
     return int(std::ceil(longest));
 }
 
@@ -230,12 +261,18 @@ QSize WrapLabel::minimumSizeHint() const {
     checkText();
     const QSize hint = sizeForWidth(-1);
     // As narrow as the longest word, as low as one line.
-    int hextra = 2 * margin();
-    const int m = indentation();
-    if (m > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight))) hextra += m;
-    const QMargins cm = contentsMargins();
-    QSize least(std::max(minimumWidth(), longestPiece() + hextra + cm.left() + cm.right()),
-                sizeForWidth(QWIDGETSIZE_MAX).height());
+    int narrowest = 0;
+    if (!predictable_) {
+        narrowest = sizeForWidth(0).width();
+    } else {
+        // The pieces tell without breaking the text at every word.
+        int hextra = 2 * margin();
+        const int m = indentation();
+        if (m > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight))) hextra += m;
+        const QMargins cm = contentsMargins();
+        narrowest = std::max(minimumWidth(), longestPiece() + hextra + cm.left() + cm.right());
+    }
+    QSize least(narrowest, sizeForWidth(QWIDGETSIZE_MAX).height());
     least.setHeight(std::min(least.height(), hint.height()));
     return least;
 }

@@ -40,8 +40,8 @@ private:
     struct Piece {
         qreal start = 0;
         qreal end = 0;
-        qreal overhang = 0;  // of its last letter past its advance
-        bool blank = false;  // only blanks: they go with the next word,
+        qreal overhang = 0;    // of its last letter past its advance
+        bool blank = false;    // only blanks: they go with the next word,
         qreal blankWidth = 0;  // unless they are wider than the line
     };
     struct Paragraph {
@@ -58,6 +58,9 @@ private:
     Lines breakLines(int textWidth) const;
     // Greedy breaking worked out from the pieces, without shaping again.
     QSize predictedSize(int textWidth) const;
+    // A layout already made that answers this width, or null.
+    const Lines* keptLines(int textWidth, bool sameWidth) const;
+    const Lines& keep(int textWidth) const;
     QSize textSize(int textWidth) const;
     const Lines& linesToPaint(int textWidth);
     int longestPiece() const;
@@ -71,7 +74,8 @@ private:
     mutable Lines unwrapped_;
     mutable std::vector<Paragraph> paragraphs_;
     mutable qreal leading_ = 0;
-    mutable std::vector<Lines> painted_;
+    mutable bool predictable_ = true;
+    mutable std::vector<Lines> broken_;
 };
 
 }  // namespace veltrace

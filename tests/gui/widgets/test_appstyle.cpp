@@ -65,7 +65,8 @@ private slots:
         QVERIFY(!imagePluginLoaded());
 
         // The chevron still shows when the menus do not fit.
-        const QIcon chevron = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QIcon chevron =
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
         const QImage drawn = chevron.pixmap(16, 16).toImage();
         QVERIFY(!drawn.isNull());
         bool ink = false;
@@ -86,8 +87,10 @@ private slots:
                     b.setArrowType(arrow);
                     drawn[i] = picture(b, size);
                 }
-                QVERIFY2(drawn[0] == drawn[1],
-                         qPrintable(QString("arrow %1 at %2x%3").arg(arrow).arg(size.width()).arg(size.height())));
+                QVERIFY2(drawn[0] == drawn[1], qPrintable(QString("arrow %1 at %2x%3")
+                                                              .arg(arrow)
+                                                              .arg(size.width())
+                                                              .arg(size.height())));
             }
     }
 

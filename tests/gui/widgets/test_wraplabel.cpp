@@ -29,8 +29,10 @@ QImage picture(QWidget& w, QSize size) {
 }
 
 const char* const kLong =
-    "4. Once you have filled in all of the input screens the program will automatically move to "
-    "the Analysis section.  Or, you can go to the Analysis section by using the pull-down menu "
+    "4. Once you have filled in all of the input screens "
+    "the program will automatically move to "
+    "the Analysis section.  Or, you can go to the "
+    "Analysis section by using the pull-down menu "
     "located at the top of the screen.";
 
 }  // namespace
@@ -43,18 +45,31 @@ private slots:
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
         QTest::newRow("one word") << "Instructions" << 9.0 << false;
-        QTest::newRow("short line") << "NOTE:  All distances should be measured in inches." << 9.0 << false;
+        QTest::newRow("short line")
+            << "NOTE:  All distances should be measured in inches." << 9.0 << false;
         QTest::newRow("long, scaled") << kLong << 13.5 << false;
         QTest::newRow("long, bold heading size") << kLong << 16.875 << true;
         QTest::newRow("hyphens and double blanks")
-            << "Distance from the A-arm's inner pivot to the ball-joint  (inches),  measured "
+            << "Distance from the A-arm's inner pivot to the ball-joint  (inches), "
+               " measured "
                "level-to-level along the lower A-arm."
             << 10.0 << false;
-        QTest::newRow("paragraphs") << "First line of two.\nSecond, a little longer than the first.\n\nAfter a blank line."
+        QTest::newRow("paragraphs") << "First line of two.\nSecond, a little longer than the "
+                                       "first.\n\nAfter a blank line."
                                     << 9.0 << false;
-        QTest::newRow("leading blanks") << "   indented words that wrap somewhere along here" << 9.0 << false;
-        QTest::newRow("one long word") << "Supercalifragilisticexpialidocious-ly wrapped" << 12.0 << false;
-        QTest::newRow("italic overhangs") << "staff of fluffy gruff jiffy riffs, if off, fly by" << 13.0 << false;
+        QTest::newRow("leading blanks")
+            << "   indented words that wrap somewhere along here" << 9.0 << false;
+        QTest::newRow("one long word")
+            << "Supercalifragilisticexpialidocious-ly wrapped" << 12.0 << false;
+        QTest::newRow("tabs and a return")
+            << "Col A\tcol B\tcol C, then\rmore words that wrap\tafter a tab" << 9.0 << false;
+        QTest::newRow("letters from another font")
+            << QString::fromUtf8(
+                   "Wheel rate \u6f22\u5b57 and more words that wrap "
+                   "across the lines")
+            << 11.0 << false;
+        QTest::newRow("italic overhangs")
+            << "staff of fluffy gruff jiffy riffs, if off, fly by" << 13.0 << false;
     }
     void measuresAsQLabel() {
         QFETCH(QString, text);
@@ -82,21 +97,35 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("heading");
+        QTest::addColumn<QString>("text");
         const int left = Qt::AlignLeft | Qt::AlignVCenter;
-        QTest::newRow("left, narrow") << left << QSize(180, 160) << false;
-        QTest::newRow("left, wide") << left << QSize(900, 60) << false;
-        QTest::newRow("left, too low for the text") << left << QSize(180, 50) << false;
-        QTest::newRow("bold underlined") << left << QSize(400, 120) << true;
-        QTest::newRow("left top, taller than the text") << int(Qt::AlignLeft | Qt::AlignTop) << QSize(300, 200) << false;
-        QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter) << QSize(260, 140) << false;
-        QTest::newRow("centred bottom") << int(Qt::AlignHCenter | Qt::AlignBottom) << QSize(333, 150) << false;
+        QTest::newRow("left, narrow") << left << QSize(180, 160) << false << QString(kLong);
+        QTest::newRow("left, wide") << left << QSize(900, 60) << false << QString(kLong);
+        QTest::newRow("left, too low for the text")
+            << left << QSize(180, 50) << false << QString(kLong);
+        QTest::newRow("bold underlined") << left << QSize(400, 120) << true << QString(kLong);
+        QTest::newRow("left top, taller than the text")
+            << int(Qt::AlignLeft | Qt::AlignTop) << QSize(300, 200) << false << QString(kLong);
+        QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter) << QSize(260, 140) << false
+                               << QString(kLong);
+        QTest::newRow("centred bottom") << int(Qt::AlignHCenter | Qt::AlignBottom)
+                                        << QSize(333, 150) << false << QString(kLong);
+        QTest::newRow("tabs") << left << QSize(150, 120) << false
+                              << QString(
+                                     "Col A\tcol B\tcol C, then more words that wrap\tafter a tab");
+        QTest::newRow("letters from another font")
+            << left << QSize(150, 120) << false
+            << QString::fromUtf8(
+                   "Wheel rate \u6f22\u5b57 and more words that wrap "
+                   "across the lines");
     }
     void paintsAsQLabel() {
         QFETCH(int, alignment);
         QFETCH(QSize, size);
         QFETCH(bool, heading);
-        WrapLabel mine(kLong);
-        std::unique_ptr<QLabel> qt(reference(kLong));
+        QFETCH(QString, text);
+        WrapLabel mine(text);
+        std::unique_ptr<QLabel> qt(reference(text));
         if (heading) {
             QFont f;
             f.setBold(true);
