@@ -11,19 +11,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/widgetpicture.h"
 #include "widgets/appstyle.h"
 
+using veltrace::test::widgetPicture;
 using veltrace::AppStyle;
 
 namespace {
-
-QImage picture(QWidget& w, QSize size) {
-    w.resize(size);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    w.render(&image);
-    return image;
-}
 
 bool imagePluginLoaded() {
     QFile maps("/proc/self/maps");
@@ -61,7 +55,7 @@ private slots:
         tabs->setGeometry(0, 30, 200, 30);
         auto* box = new QGroupBox("Instructions", &window);
         box->setGeometry(0, 60, 200, 100);
-        (void)picture(window, QSize(200, 160));
+        (void)widgetPicture(window, QSize(200, 160));
         QVERIFY(!imagePluginLoaded());
 
         // The chevron still shows when the menus do not fit.
@@ -85,7 +79,7 @@ private slots:
                                              : QStyleFactory::create("fusion"));
                     QToolButton b;
                     b.setArrowType(arrow);
-                    drawn[i] = picture(b, size);
+                    drawn[i] = widgetPicture(b, size);
                 }
                 QVERIFY2(drawn[0] == drawn[1], qPrintable(QString("arrow %1 at %2x%3")
                                                               .arg(arrow)
@@ -102,14 +96,16 @@ private slots:
                     QApplication::setStyle(i ? static_cast<QStyle*>(new AppStyle("fusion"))
                                              : QStyleFactory::create("fusion"));
                     QGroupBox box(title);
-                    drawn[i] = picture(box, size);
+                    drawn[i] = widgetPicture(box, size);
                 }
-                QVERIFY2(drawn[0] == drawn[1],
-                         qPrintable(QString("'%1' at %2x%3, off by up to %4")
-                                        .arg(title)
-                                        .arg(size.width())
-                                        .arg(size.height())
-                                        .arg(largestChannelDifference(drawn[0], drawn[1]))));
+                // Blending a colour and blending an image round apart by one
+                // level at most; a wrong line or shade is off by far more.
+                const int off = largestChannelDifference(drawn[0], drawn[1]);
+                QVERIFY2(off <= 1, qPrintable(QString("'%1' at %2x%3, off by %4")
+                                                  .arg(title)
+                                                  .arg(size.width())
+                                                  .arg(size.height())
+                                                  .arg(off)));
             }
     }
 
@@ -124,7 +120,7 @@ private slots:
             b->setGeometry(0, 0, 20, 24);
             auto* box = new QGroupBox("Frame", &w);
             box->setGeometry(20, 0, 120, 80);
-            drawn[i] = picture(w, QSize(140, 80));
+            drawn[i] = widgetPicture(w, QSize(140, 80));
         }
         QCOMPARE(drawn[0], drawn[1]);
     }

@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "support/widgetpicture.h"
 #include "widgets/wraplabel.h"
 
+using veltrace::test::widgetPicture;
 using veltrace::WrapLabel;
 
 namespace {
@@ -18,14 +20,6 @@ QLabel* reference(const QString& text) {
     l->setText(text);
     l->setWordWrap(true);
     return l;
-}
-
-QImage picture(QWidget& w, QSize size) {
-    w.resize(size);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    w.render(&image);
-    return image;
 }
 
 const char* const kLong =
@@ -138,8 +132,8 @@ private slots:
         qt->setAlignment(Qt::Alignment(alignment));
         // Asked at other widths first, as a layout does.
         for (int w : {720, 360, 100, size.width() + 40}) (void)mine.heightForWidth(w);
-        const QImage a = picture(mine, size);
-        const QImage b = picture(*qt, size);
+        const QImage a = widgetPicture(mine, size);
+        const QImage b = widgetPicture(*qt, size);
         QCOMPARE(a, b);
         QVERIFY(a != QImage(size, a.format()));  // something was drawn
     }
@@ -157,7 +151,7 @@ private slots:
         mine.setFont(big);
         qt->setFont(big);
         QCOMPARE(mine.heightForWidth(200), qt->heightForWidth(200));
-        QCOMPARE(picture(mine, QSize(200, 500)), picture(*qt, QSize(200, 500)));
+        QCOMPARE(widgetPicture(mine, QSize(200, 500)), widgetPicture(*qt, QSize(200, 500)));
         mine.setText(QString());
         qt->setText(QString());
         QCOMPARE(mine.sizeHint(), qt->sizeHint());
@@ -169,7 +163,7 @@ private slots:
         mine.setWordWrap(false);
         qt->setWordWrap(false);
         QCOMPARE(mine.sizeHint(), qt->sizeHint());
-        QCOMPARE(picture(mine, QSize(90, 30)), picture(*qt, QSize(90, 30)));
+        QCOMPARE(widgetPicture(mine, QSize(90, 30)), widgetPicture(*qt, QSize(90, 30)));
     }
 };
 
