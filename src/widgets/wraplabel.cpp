@@ -28,7 +28,8 @@ WrapLabel::WrapLabel(const QString& text, QWidget* parent) : QLabel(parent) {
 WrapLabel::~WrapLabel() = default;
 
 bool WrapLabel::wrapsPlainText() const {
-    return wordWrap() && textFormat() == Qt::PlainText && !text().isEmpty();
+    // A buddy makes '&' a mnemonic, which QLabel draws underlined.
+    return wordWrap() && textFormat() == Qt::PlainText && !text().isEmpty() && !buddy();
 }
 
 bool WrapLabel::leftAligned() const {

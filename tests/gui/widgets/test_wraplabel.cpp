@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
 
@@ -157,13 +158,26 @@ private slots:
         QCOMPARE(mine.sizeHint(), qt->sizeHint());
     }
 
+    void leavesOtherLabelsToQLabel_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("not wrapped") << 0;
+        QTest::newRow("with a buddy") << 1;
+        QTest::newRow("rich text") << 2;
+    }
     void leavesOtherLabelsToQLabel() {
-        WrapLabel mine("one line, not wrapped even when narrow");
-        std::unique_ptr<QLabel> qt(reference("one line, not wrapped even when narrow"));
-        mine.setWordWrap(false);
-        qt->setWordWrap(false);
+        QFETCH(int, kind);
+        const QString text = "&Wheelbase: one line, <b>not</b> wrapped even when narrow";
+        WrapLabel mine(text);
+        std::unique_ptr<QLabel> qt(reference(text));
+        QLineEdit box;
+        for (QLabel* l : {static_cast<QLabel*>(&mine), qt.get()}) {
+            if (kind == 0) l->setWordWrap(false);
+            if (kind == 1) l->setBuddy(&box);
+            if (kind == 2) l->setTextFormat(Qt::RichText);
+        }
         QCOMPARE(mine.sizeHint(), qt->sizeHint());
-        QCOMPARE(widgetPicture(mine, QSize(90, 30)), widgetPicture(*qt, QSize(90, 30)));
+        QCOMPARE(mine.heightForWidth(120), qt->heightForWidth(120));
+        QCOMPARE(widgetPicture(mine, QSize(120, 90)), widgetPicture(*qt, QSize(120, 90)));
     }
 };
 
