@@ -5,7 +5,9 @@
 // a window settles, which made the first paint of the input window slow.
 // Here the text is shaped once, unwrapped; sizes at other widths come from
 // where its lines may break, and only a width that is painted gets a layout
-// of its own. Anything other than wrapped plain text is left to QLabel.
+// of its own (text with tabs or letters from other fonts is laid out at every
+// width asked about). It measures and draws exactly as QLabel does; anything
+// other than wrapped plain text is left to QLabel.
 
 #include <QLabel>
 #include <QTextLayout>
