@@ -224,29 +224,32 @@ int WrapLabel::indentation() const {
     return m;
 }
 
+int WrapLabel::horizontalExtra() const {
+    int extra = 2 * margin() + contentsMargins().left() + contentsMargins().right();
+    const int m = indentation();
+    if (m > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight))) extra += m;
+    return extra;
+}
+
 QSize WrapLabel::sizeForWidth(int width) const {
     if (minimumWidth() > 0) width = std::max(width, minimumWidth());
-    int hextra = 2 * margin();
-    int vextra = hextra;
+    const int hextra = horizontalExtra();
+    int vextra = 2 * margin() + contentsMargins().top() + contentsMargins().bottom();
     const int m = indentation();
-    if (m > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight))) hextra += m;
     if (m > 0 && (alignment() & (Qt::AlignTop | Qt::AlignBottom))) vextra += m;
-    const QMargins cm = contentsMargins();
 
     // Without a width, try a line of 80 average characters, then narrower
     // while the text would stay short and wide.
     const bool tryWidth = width < 0;
     if (tryWidth) width = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
-    width -= hextra + cm.left() + cm.right();
+    width -= hextra;
     const int lineSpacing = fontMetrics().lineSpacing();
     QSize text = textSize(width);
     if (tryWidth && text.height() < 4 * lineSpacing && text.width() > width / 2)
         text = textSize(width / 2);
     if (tryWidth && text.height() < 2 * lineSpacing && text.width() > width / 4)
         text = textSize(width / 4);
-    return QSize(text.width() + hextra + cm.left() + cm.right(),
-                 text.height() + vextra + cm.top() + cm.bottom())
-        .expandedTo(minimumSize());
+    return QSize(text.width() + hextra, text.height() + vextra).expandedTo(minimumSize());
 }
 
 QSize WrapLabel::sizeHint() const {
@@ -262,17 +265,10 @@ QSize WrapLabel::minimumSizeHint() const {
     checkText();
     const QSize hint = sizeForWidth(-1);
     // As narrow as the longest word, as low as one line.
-    int narrowest = 0;
-    if (!predictable_) {
-        narrowest = sizeForWidth(0).width();
-    } else {
-        // The pieces tell without breaking the text at every word.
-        int hextra = 2 * margin();
-        const int m = indentation();
-        if (m > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight))) hextra += m;
-        const QMargins cm = contentsMargins();
-        narrowest = std::max(minimumWidth(), longestPiece() + hextra + cm.left() + cm.right());
-    }
+    // The pieces tell without breaking the text at every word.
+    const int narrowest = predictable_
+                              ? std::max(minimumWidth(), longestPiece() + horizontalExtra())
+                              : sizeForWidth(0).width();
     QSize least(narrowest, sizeForWidth(QWIDGETSIZE_MAX).height());
     least.setHeight(std::min(least.height(), hint.height()));
     return least;

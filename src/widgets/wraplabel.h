@@ -69,6 +69,8 @@ private:
     // As QLabel measures: `width` is the whole label's, -1 picks a width.
     QSize sizeForWidth(int width) const;
     int indentation() const;
+    // Margins, contents margins and indent beside the text.
+    int horizontalExtra() const;
 
     mutable QString text_;
     mutable Qt::Alignment alignment_;

@@ -10,8 +10,8 @@
 #include "support/widgetpicture.h"
 #include "widgets/wraplabel.h"
 
-using veltrace::test::widgetPicture;
 using veltrace::WrapLabel;
+using veltrace::test::widgetPicture;
 
 namespace {
 
@@ -137,6 +137,34 @@ private slots:
         const QImage b = widgetPicture(*qt, size);
         QCOMPARE(a, b);
         QVERIFY(a != QImage(size, a.format()));  // something was drawn
+    }
+
+    void honoursMarginsIndentAndFrame_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("margin") << 0;
+        QTest::newRow("indent") << 1;
+        QTest::newRow("contents margins") << 2;
+        QTest::newRow("frame") << 3;
+        QTest::newRow("minimum width") << 4;
+        QTest::newRow("indent, top aligned, framed") << 5;
+    }
+    void honoursMarginsIndentAndFrame() {
+        QFETCH(int, kind);
+        WrapLabel mine(kLong);
+        std::unique_ptr<QLabel> qt(reference(kLong));
+        for (QLabel* l : {static_cast<QLabel*>(&mine), qt.get()}) {
+            if (kind == 0) l->setMargin(5);
+            if (kind == 1 || kind == 5) l->setIndent(9);
+            if (kind == 2) l->setContentsMargins(2, 4, 6, 8);
+            if (kind == 3 || kind == 5) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            if (kind == 4) l->setMinimumWidth(150);
+            if (kind == 5) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        QCOMPARE(mine.sizeHint(), qt->sizeHint());
+        QCOMPARE(mine.minimumSizeHint(), qt->minimumSizeHint());
+        for (int w : {0, 60, 149, 150, 333, 800})
+            QCOMPARE(mine.heightForWidth(w), qt->heightForWidth(w));
+        QCOMPARE(widgetPicture(mine, QSize(300, 220)), widgetPicture(*qt, QSize(300, 220)));
     }
 
     void followsTextAndFont() {
