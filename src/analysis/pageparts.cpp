@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/wraplabel.h"
+
 namespace veltrace {
 
 void scaleFonts(QWidget* root, int pixels) {
@@ -21,8 +23,10 @@ void scaleFonts(QWidget* root, int pixels) {
 }
 
 QLabel* caption(const QString& text, QWidget* parent, bool bold, qreal scale) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
+    // A WrapLabel, so that a caption told to wrap is measured without
+    // shaping its text again for every width.
+    auto* l = new WrapLabel(text, parent);
+    l->setWordWrap(false);
     if (bold) {
         QFont f = l->font();
         f.setBold(true);
@@ -52,10 +56,7 @@ QGroupBox* noteFrame(const char* name, const QStringList& lines, QWidget* parent
     frame->setObjectName(name);
     auto* lay = new QVBoxLayout(frame);
     for (const QString& line : lines) {
-        auto* l = new QLabel(line, frame);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        lay->addWidget(l);
+        lay->addWidget(new WrapLabel(line, frame));
     }
     return frame;
 }

@@ -12,6 +12,7 @@
 #include "print/helpillustration.h"
 #include "print/helptexts.h"
 #include "print/windowpage.h"
+#include "widgets/wraplabel.h"
 
 namespace veltrace {
 
@@ -48,9 +49,7 @@ Dimhelp::Screen Dimhelp::buildScreen(int screen) {
     s.frame->setAutoFillBackground(true);
 
     s.picture = new HelpIllustration(screen, s.frame);
-    s.text = new QLabel(helpParagraphs(helpText(screen)), s.frame);
-    s.text->setTextFormat(Qt::PlainText);
-    s.text->setWordWrap(true);
+    s.text = new WrapLabel(helpParagraphs(helpText(screen)), s.frame);
     s.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont textFont("Arial");
     textFont.setPointSizeF(8.25);
