@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, but only those missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils)
+pkgs=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool
+      desktop-file-utils cups printer-driver-cups-pdf poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
