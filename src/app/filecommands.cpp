@@ -18,20 +18,27 @@ void call(const std::function<void()>& f) {
 
 FileCommands::FileCommands(InputContext& ctx, FileHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {}
 
-void FileCommands::saveFile() {
-    for (int i = 0; i < kInputCount; ++i) ctx_.car.inputs[i] = ctx_.inputs.value(i);
+// The boxes go into a copy of the record, so a cancelled or failed save
+// leaves the car and the label as they were.
+SaveOutcome FileCommands::saveFile() {
     CommonDialog& d = ctx_.commonDialog;
     d.fileName = "*.qbx";
     d.filter = "DEZavu(*.qbx)|*.qbx";
     d.overwritePrompt = true;
     const auto path = ctx_.platform.showSave(ctx_.window, d);
-    if (!path) return;
+    if (!path) return SaveOutcome::Cancelled;
+    if (!writeFile(*path)) return SaveOutcome::Failed;
     if (hooks_.setInputFile) hooks_.setInputFile(*path);
-    writeFile(*path);
+    return SaveOutcome::Saved;
 }
 
 bool FileCommands::writeFile(const QString& path) {
-    if (writeCarFile(localPath(path), ctx_.car)) return true;
+    CarData out = ctx_.car;
+    for (int i = 0; i < kInputCount; ++i) out.inputs[i] = ctx_.inputs.value(i);
+    if (writeCarFile(localPath(path), out)) {
+        ctx_.car.inputs = out.inputs;
+        return true;
+    }
     ctx_.platform.showMessage(ctx_.window, msg::saveError);
     return false;
 }
@@ -51,17 +58,23 @@ void FileCommands::openFile() {
     openPath(*path);
 }
 
-bool FileCommands::openPath(const QString& path) {
-    if (hooks_.setInputFile) hooks_.setInputFile(path);
-    if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(path);
-    return loadFile(path);
-}
+bool FileCommands::openPath(const QString& path) { return take(path, true); }
+bool FileCommands::loadFile(const QString& path) { return take(path, false); }
 
-bool FileCommands::loadFile(const QString& path) {
-    if (!readCarFile(localPath(path), ctx_.car)) {
+bool FileCommands::take(const QString& path, bool nameIt) {
+    // Members the file does not hold (the working table) carry over as before.
+    CarData read = ctx_.car;
+    if (!readCarFile(localPath(path), read)) {
         ctx_.platform.showMessage(ctx_.window, msg::fileError);
         return false;
     }
+    if (nameIt) {
+        if (hooks_.setInputFile) hooks_.setInputFile(path);
+        // Creating the analysis window recalculates into the record; the
+        // file's values are taken after it, so they are the ones that stay.
+        if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(path);
+    }
+    ctx_.car = read;
     for (int i = 0; i < kInputCount; ++i) ctx_.inputs.setValue(i, ctx_.car.inputs[i]);
     call(hooks_.resetArmScreen);
     call(hooks_.selectFirstTab);
@@ -73,7 +86,7 @@ bool FileCommands::loadFile(const QString& path) {
 void FileCommands::newFile() {
     if (ctx_.platform.showMessage(ctx_.window, msg::newFile) != Answer::Yes) {
         if (ctx_.platform.showMessage(ctx_.window, msg::newSave) != Answer::Yes) return;
-        saveFile();
+        if (saveFile() != SaveOutcome::Saved) return;
     }
     if (hooks_.setInputFile) hooks_.setInputFile(QString());
     if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(QString());
@@ -85,18 +98,18 @@ void FileCommands::newFile() {
     call(hooks_.resetAnalysisBoxes);
 }
 
-void FileCommands::exitProgram() {
+bool FileCommands::exitProgram() {
     switch (ctx_.platform.showMessage(ctx_.window, msg::exitSave)) {
     case Answer::Yes:
-        saveFile();
-        call(hooks_.endProgram);
+        if (saveFile() != SaveOutcome::Saved) return false;
         break;
     case Answer::No:
-        call(hooks_.endProgram);
         break;
     default:
-        break;
+        return false;
     }
+    call(hooks_.endProgram);
+    return true;
 }
 
 }  // namespace veltrace

@@ -1,6 +1,7 @@
 #pragma once
 // New, Open, Save and Exit of the File menu. Every command that would drop
-// the car asks first; nothing tracks unsaved changes.
+// the car asks first; nothing tracks unsaved changes. A command that loses
+// the car does so only after the save the user asked for went through.
 
 #include <QString>
 #include <functional>
@@ -8,6 +9,8 @@
 namespace veltrace {
 
 struct InputContext;
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // What the commands need from the windows around them.
 struct FileHooks {
@@ -27,18 +30,22 @@ public:
 
     void newFile();
     void openFile();
-    void saveFile();
-    void exitProgram();
+    SaveOutcome saveFile();
+    // True when the program is ending (No, or Yes and the car was saved).
+    bool exitProgram();
 
-    // Open from the chosen path on: the file labels, then the reading. The
-    // program uses it for a car file named when it starts.
-    bool openPath(const QString& path);
+    // Open from the chosen path on. The file is read whole into a scratch
+    // record first; only a complete read replaces the car, the boxes and the
+    // labels. The program uses it for a car file named when it starts.
+    bool openPath(const QString& path);  // false: "File Error" shown, nothing changed
 
-    // The reading and writing parts, without questions or dialogs.
-    bool loadFile(const QString& path);   // false: "File Error" shown
+    // The reading and writing parts, without questions, dialogs or labels.
+    bool loadFile(const QString& path);   // false: "File Error" shown, nothing changed
     bool writeFile(const QString& path);  // false: "Save Error" shown
 
 private:
+    bool take(const QString& path, bool nameIt);
+
     InputContext& ctx_;
     FileHooks hooks_;
 };

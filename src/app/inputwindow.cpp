@@ -449,12 +449,16 @@ void InputWindow::resetArmScreen() {
         armResetPending_ = true;
 }
 
+// The title bar, Alt+F4 and the end of the session ask as Exit does; the
+// close that ending the program makes itself asks nothing.
 void InputWindow::closeEvent(QCloseEvent* event) {
-    // Closing from the title bar ends the program without asking, as Exit's
-    // "No" does.
-    event->accept();
-    if (!ending_) endNow();
+    if (ending_ || askToExit())
+        event->accept();
+    else
+        event->ignore();
 }
+
+bool InputWindow::askToExit() { return ending_ || files_->exitProgram(); }
 
 void InputWindow::endNow() {
     if (ending_) return;

@@ -87,6 +87,9 @@ public:
     // Closes every window and stops the program.
     std::function<void()> endProgram;
 
+    // Exit's question; true when the program is ending.
+    bool askToExit();
+
     // The function keys F1..F3 (the window's key-release rule).
     void functionKey(int key);
 

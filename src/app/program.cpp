@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/inputwindow.h"
 
@@ -29,6 +30,12 @@ Program::Program(Platform& platform) : platform_(platform) {
         static_cast<AnalysisWindow*>(analysis_.data())->resetBoxes();
     };
     input_->endProgram = [this] { end(); };
+    // Logging out asks as closing the window does; Cancel keeps the session.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (ended_ || !session.allowsInteraction()) return;
+        if (!input_->askToExit()) session.cancel();
+        session.release();
+    });
 }
 
 Program::~Program() {

@@ -28,6 +28,33 @@ class FileCommandsTest : public QObject {
         if (!writeCarFile(QFile::encodeName(p).toStdString(), car)) return {};
         return p;
     }
+    QByteArray bytes(const QString& p) {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The record as it would be saved, boxes included.
+    QByteArray carBytes() {
+        CarData c = f->car();
+        for (int i = 0; i < kInputCount; ++i) c.inputs[i] = f->in().value(i);
+        return QByteArray::fromStdString(carFileText(c));
+    }
+    // What the save dialog answers: "cancel", "fail" (a folder that is not
+    // there) or "ok".
+    QString scriptSave(const QString& outcome) {
+        if (outcome == "cancel") f->platform.files.push_back(std::nullopt);
+        if (outcome == "fail") f->platform.files.push_back(path("no/such/folder/car.qbx"));
+        if (outcome == "ok") f->platform.files.push_back(path("saved.qbx"));
+        return outcome == "ok" ? path("saved.qbx") : QString();
+    }
+    // A car on screen under a name: typed in, then saved as prev.qbx.
+    void namedCar() {
+        f->load(kCompleteCar);
+        f->car().rollstiffness = {55, 45};
+        f->platform.files.push_back(path("prev.qbx"));
+        f->window->menuItem("mnusave")->trigger();
+        QCOMPARE(f->window->currentFileLabel()->text(), path("prev.qbx"));
+        f->platform.log.clear();
+    }
     QStringList log() {
         QStringList l;
         for (const auto& s : f->platform.log) l << QString::fromStdString(s);
@@ -68,7 +95,7 @@ private slots:
         f->platform.files.push_back(std::nullopt);
         f->window->menuItem("mnusave")->trigger();
         QCOMPARE(f->window->currentFileLabel()->text(), QString());
-        QCOMPARE(f->car().inputs[0], 7.0);  // copied before the dialog
+        QCOMPARE(f->car().inputs[0], 0.0);  // the record is untouched
     }
 
     void saveFailure() {
@@ -76,7 +103,7 @@ private slots:
         f->answer({Answer::Ok});
         f->window->menuItem("mnusave")->trigger();
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::saveError});
-        QCOMPARE(f->window->currentFileLabel()->text(), path("no/such/folder/car.qbx"));
+        QCOMPARE(f->window->currentFileLabel()->text(), QString());  // not named after a failure
     }
 
     // An empty car opens without asking; the boxes, tab and check boxes follow.
@@ -101,7 +128,7 @@ private slots:
     }
 
     // A car file named at start-up: no question, no dialog, loaded as Open
-    // loads it; a bad one shows "File Error" over the empty car.
+    // loads it; a bad one shows "File Error" over the empty, unnamed car.
     void openPathFromStartUp() {
         const QString good = carFile("start.qbx", {{0, 100}, {23, -30}});
         QVERIFY(f->window->files().openPath(good));
@@ -115,7 +142,7 @@ private slots:
         QVERIFY(!f->window->files().openPath(path("missing.qbx")));
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::fileError});
         QCOMPARE(f->text(0), QString("0"));
-        QCOMPARE(f->window->currentFileLabel()->text(), path("missing.qbx"));
+        QCOMPARE(f->window->currentFileLabel()->text(), QString());
     }
 
     void openQuestions_data() {
@@ -140,59 +167,120 @@ private slots:
         QCOMPARE(f->text(0), QString("100"));
     }
 
-    // A file that ends early: the new name shows, the old car stays on screen.
-    void failedOpenKeepsTheOldCar() {
-        f->load(kCompleteCar);
-        f->window->selectTab(4);
-        QFile bad(path("short.qbx"));
-        QVERIFY(bad.open(QIODevice::WriteOnly));
-        for (int i = 0; i < 121; ++i) bad.write("1\r\n");
-        bad.close();
+    // A file that cannot be read whole changes nothing: the record, every
+    // box, the label, the tab, the A-arm screen and the check boxes stay, and
+    // a Save writes the previous car byte for byte.
+    void failedOpenChangesNothing_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: no such file
+        QByteArray early, badArm, badText;
+        for (int i = 0; i < 121; ++i) early += "1\r\n";  // one field short
+        for (int i = 0; i < 122; ++i) badArm += i == 60 ? "wide\r\n" : "2\r\n";
+        for (int i = 0; i < 114; ++i) badText += "3\r\n";
+        badText += "4.5\r\n";  // roll stiffness must be whole
+        QTest::newRow("ends one field early") << early;
+        QTest::newRow("text among the A-arm points") << badArm;
+        QTest::newRow("roll stiffness not whole") << badText;
+        QTest::newRow("no such file") << QByteArray();
+    }
+    void failedOpenChangesNothing() {
+        QFETCH(QByteArray, content);
+        namedCar();
+        InputWindow& w = *f->window;
+        w.car().arm(0) = 4.5;  // shows on the A-arm screen
+        w.car().arm(3) = 5;
+        w.car().fueltype = "alcohol";
+        w.car().suspstyle = "Ford";
+        w.car().cgpos = {1, 2, 3};
+        f->set(23, "30");
+        w.selectTab(8);
+        w.addWeightPage()->behindAxleBox()->setChecked(true);
+        QCOMPARE(f->text(23), QString("-30"));
+        f->answer({Answer::Cancel, Answer::No});  // no import, no worksheets
+        w.selectTab(10);
+        w.frontRollCenterPage()->next();
+        const int screen = w.frontRollCenterPage()->screen();
+        QCOMPARE(screen, 2);
+        w.selectTab(4);
+        const QByteArray before = carBytes();
+        QStringList boxes;
+        for (int i = 0; i < kInputCount; ++i) boxes << f->text(i);
+
+        const QString bad = path(content.isEmpty() ? "missing.qbx" : "bad.qbx");
+        if (!content.isEmpty()) {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
         f->answer({Answer::Yes, Answer::Ok});
-        f->platform.files.push_back(path("short.qbx"));
-        f->window->menuItem("mnuopen")->trigger();
+        f->platform.files.push_back(bad);
+        w.menuItem("mnuopen")->trigger();
         QCOMPARE(f->platform.shown.back(), msg::fileError);
-        QCOMPARE(f->window->currentFileLabel()->text(), path("short.qbx"));
-        QCOMPARE(f->text(0), QString("100"));
-        QCOMPARE(f->text(10), QString("800"));
-        QCOMPARE(f->window->currentTab(), 4);
-        // No handle stays open: the same name can be saved and opened again.
-        f->platform.files.push_back(path("short.qbx"));
-        f->window->menuItem("mnusave")->trigger();
+        QCOMPARE(carBytes(), before);
+        for (int i = 0; i < kInputCount; ++i) QCOMPARE(f->text(i), boxes[i]);
+        QCOMPARE(w.currentFileLabel()->text(), path("prev.qbx"));
+        QCOMPARE(w.currentTab(), 4);
+        QCOMPARE(w.frontRollCenterPage()->screen(), screen);
+        QVERIFY(w.addWeightPage()->behindAxleBox()->isChecked());
+        QVERIFY(!w.subtractWeightPage()->behindAxleBox()->isChecked());
+
+        f->platform.files.push_back(path("again.qbx"));
+        w.menuItem("mnusave")->trigger();
+        QCOMPARE(bytes(path("again.qbx")), before);
+
+        // No handle stays open: the bad name can be saved and opened again.
+        if (content.isEmpty()) return;
+        f->platform.files.push_back(bad);
+        w.menuItem("mnusave")->trigger();
         f->answer({Answer::Yes});
-        f->platform.files.push_back(path("short.qbx"));
-        f->window->menuItem("mnuopen")->trigger();
+        f->platform.files.push_back(bad);
+        w.menuItem("mnuopen")->trigger();
         QCOMPARE(f->text(10), QString("800"));
-        QCOMPARE(f->window->currentTab(), 1);
+        QCOMPARE(w.currentTab(), 1);
+        QCOMPARE(w.currentFileLabel()->text(), bad);
     }
 
+    // "Yes, save" clears the car only once it was saved; a cancelled or
+    // failed save leaves car, boxes and label as they were.
     void newQuestions_data() {
         QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("save");  // what the save dialog does
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Yes") << QList<int>{int(Answer::Yes)} << true << QStringList{"message:New file"};
-        QTest::newRow("No, No") << QList<int>{int(Answer::No), int(Answer::No)} << false
+        const int yes = int(Answer::Yes), no = int(Answer::No), ok = int(Answer::Ok);
+        const QStringList asked{"message:New file", "message:Save file", "save"};
+        QTest::newRow("Yes") << QList<int>{yes} << "" << true << QStringList{"message:New file"};
+        QTest::newRow("No, No") << QList<int>{no, no} << "" << false
                                 << QStringList{"message:New file", "message:Save file"};
-        QTest::newRow("No, Yes saves first") << QList<int>{int(Answer::No), int(Answer::Yes)} << true
-                                             << QStringList{"message:New file", "message:Save file", "save"};
+        QTest::newRow("No, Yes, saved") << QList<int>{no, yes} << "ok" << true << asked;
+        QTest::newRow("No, Yes, save cancelled") << QList<int>{no, yes} << "cancel" << false << asked;
+        QTest::newRow("No, Yes, save failed")
+            << QList<int>{no, yes, ok} << "fail" << false << asked + QStringList{"message:Save Error"};
     }
     void newQuestions() {
         QFETCH(QList<int>, answers);
+        QFETCH(QString, save);
         QFETCH(bool, cleared);
         QFETCH(QStringList, expected);
-        f->load(kCompleteCar);
-        f->car().rollstiffness = {55, 45};
+        namedCar();
         f->car().fueltype = "alcohol";
         f->car().swaybartype = "stock";
         f->window->selectTab(7);  // Alcohol checked
         f->window->addWeightPage()->behindAxleBox()->setChecked(true);
         f->window->selectTab(4);
         for (int a : answers) f->platform.answers.push_back(Answer(a));
-        if (expected.contains("save")) f->platform.files.push_back(std::nullopt);
+        const QByteArray before = carBytes();
+        const QString saved = scriptSave(save);
         f->window->menuItem("mnunew")->trigger();
         QCOMPARE(log(), expected);
         QCOMPARE(f->text(0), cleared ? QString("0") : QString("100"));
-        if (!cleared) return;
+        if (!saved.isEmpty()) QCOMPARE(bytes(saved), before);
+        if (!cleared) {
+            QCOMPARE(carBytes(), before);
+            QCOMPARE(f->window->currentFileLabel()->text(), path("prev.qbx"));
+            QCOMPARE(f->window->currentTab(), 4);
+            return;
+        }
+        QCOMPARE(f->window->currentFileLabel()->text(), QString());
         for (int i = 0; i < 52; ++i) QCOMPARE(f->text(i), QString("0"));
         QCOMPARE(f->window->currentTab(), 1);
         QCOMPARE(f->car().rollstiffness[0], 55);  // kept
@@ -257,25 +345,57 @@ private slots:
         QCOMPARE(f->text(23), QString("-7"));
     }
 
+    // Exit, and closing the window from its title bar, which asks the same:
+    // the program ends on No, or on Yes once the car is saved; otherwise it
+    // stays as it was.
     void exitAnswers_data() {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("ended");
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("ends");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Yes, save cancelled, still ends") << int(Answer::Yes) << 1
-                                                         << QStringList{"message:Exit", "save"};
-        QTest::newRow("No") << int(Answer::No) << 1 << QStringList{"message:Exit"};
-        QTest::newRow("Cancel") << int(Answer::Cancel) << 0 << QStringList{"message:Exit"};
+        const int yes = int(Answer::Yes), no = int(Answer::No), ok = int(Answer::Ok);
+        const QStringList exitSave{"message:Exit", "save"};
+        for (bool titleBar : {false, true}) {
+            const char* how = titleBar ? "close: " : "Exit: ";
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", how, name) << titleBar;
+            };
+            row("Yes, saved") << QList<int>{yes} << "ok" << true << exitSave;
+            row("Yes, save cancelled") << QList<int>{yes} << "cancel" << false << exitSave;
+            row("Yes, save failed") << QList<int>{yes, ok} << "fail" << false
+                                    << exitSave + QStringList{"message:Save Error"};
+            row("No") << QList<int>{no} << "" << true << QStringList{"message:Exit"};
+            row("Cancel") << QList<int>{int(Answer::Cancel)} << "" << false
+                          << QStringList{"message:Exit"};
+        }
     }
     void exitAnswers() {
-        QFETCH(int, answer);
-        QFETCH(int, ended);
+        QFETCH(bool, titleBar);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, save);
+        QFETCH(bool, ends);
         QFETCH(QStringList, expected);
-        f->answer({Answer(answer)});
-        if (expected.contains("save")) f->platform.files.push_back(std::nullopt);
-        f->window->menuItem("mnuexit")->trigger();
+        namedCar();
+        f->window->selectTab(4);
+        for (int a : answers) f->platform.answers.push_back(Answer(a));
+        const QByteArray before = carBytes();
+        const QString saved = scriptSave(save);
+        if (titleBar)
+            f->window->close();
+        else
+            f->window->menuItem("mnuexit")->trigger();
         QCOMPARE(log(), expected);
-        QCOMPARE(f->ended, ended);
         QCOMPARE(f->platform.shown[0], msg::exitSave);
+        QCOMPARE(f->ended, int(ends));
+        if (titleBar) QCOMPARE(f->window->isVisible(), !ends);
+        if (!saved.isEmpty()) QCOMPARE(bytes(saved), before);
+        if (ends) return;
+        QVERIFY(f->window->isVisible());
+        QCOMPARE(carBytes(), before);
+        QCOMPARE(f->text(0), QString("100"));
+        QCOMPARE(f->window->currentFileLabel()->text(), path("prev.qbx"));
+        QCOMPARE(f->window->currentTab(), 4);
     }
 };
 

@@ -131,6 +131,35 @@ private slots:
         QVERIFY(!shared->isVisible());
     }
 
+    // Exit ends the program without asking again when its own close arrives;
+    // the title bar asks the same question, and Cancel keeps both windows.
+    void endingAsksOnce_data() {
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Exit, No") << false << int(Answer::No) << true;
+        QTest::newRow("title bar, No") << true << int(Answer::No) << true;
+        QTest::newRow("title bar, Cancel") << true << int(Answer::Cancel) << false;
+    }
+    void endingAsksOnce() {
+        QFETCH(bool, titleBar);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        InputWindow& w = program->input();
+        platform.answers = {Answer::Yes};
+        w.menuItem("mnunew")->trigger();  // makes the analysis window
+        QPointer<QMainWindow> a = program->analysisWindow();
+        QVERIFY(a);
+        platform.answers = {Answer(answer)};
+        if (titleBar)
+            w.close();
+        else
+            w.menuItem("mnuexit")->trigger();
+        QCOMPARE(platform.titles(), (std::vector<std::string>{"New file", "Exit"}));
+        QCOMPARE(w.isVisible(), !ends);
+        QCOMPARE(a.isNull(), ends);
+    }
+
     void newMakesTheAnalysisWindow() {
         platform.answers = {Answer::Yes};
         program->input().menuItem("mnunew")->trigger();

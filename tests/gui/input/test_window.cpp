@@ -286,10 +286,12 @@ private slots:
         QCOMPARE(f->titles().size(), size_t(2));
     }
 
-    void titleBarCloseEndsWithoutAsking() {
+    // The title bar asks Exit's question once; No ends the program.
+    void titleBarCloseAsksFirst() {
+        f->answer({Answer::No});
         f->window->close();
         QCOMPARE(f->ended, 1);
-        QVERIFY(f->platform.shown.empty());
+        QCOMPARE(f->platform.shown, std::vector<Message>{msg::exitSave});
     }
 
     // The typical road from tab 1 to the rear roll center dialog, typed.

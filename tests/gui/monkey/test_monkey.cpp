@@ -299,7 +299,9 @@ private:
             break;
         case Kind::CloseInput:
             note("close the input window from its title bar");
+            platform_.allowEnd = roll(2) == 0;
             program_->input().close();
+            platform_.allowEnd = false;
             expectEnd_ = true;
             break;
         }
