@@ -21,6 +21,7 @@
 #include "calc/wheelrate.h"
 #include "print/screenprinter.h"
 #include "widgets/entrybox.h"
+#include "widgets/fittext.h"
 
 namespace veltrace {
 
@@ -62,7 +63,9 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
 
     auto* fileLine = new QHBoxLayout;
     fileLine->addWidget(caption("Current File being Analyzed:", central, true));
-    lblcurrentfile_ = valueLabel("lblcurrentfile", central, Qt::AlignLeft);
+    // A long path is cut in the middle; the window never grows for it.
+    lblcurrentfile_ = new FitLabel(Qt::ElideMiddle, central);
+    lblcurrentfile_->setObjectName("lblcurrentfile");
     QPalette blue = lblcurrentfile_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblcurrentfile_->setPalette(blue);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/fittext.h"
 #include "widgets/wraplabel.h"
 
 namespace veltrace {
@@ -37,7 +38,7 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold, qreal scale) {
 }
 
 QLabel* valueLabel(const char* name, QWidget* parent, Qt::Alignment align) {
-    auto* l = new QLabel(parent);
+    auto* l = new FitLabel(Qt::ElideRight, parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(align | Qt::AlignVCenter);

@@ -27,7 +27,8 @@ void scaleFonts(QWidget* root, int pixels);
 
 // A caption label; `scale` enlarges headings.
 QLabel* caption(const QString& text, QWidget* parent, bool bold = false, qreal scale = 1.0);
-// A value label that starts empty (`name` is its control name).
+// A value label that starts empty (`name` is its control name). A value too
+// long for its room shows its first digits and the rest in the tooltip.
 QLabel* valueLabel(const char* name, QWidget* parent, Qt::Alignment align = Qt::AlignCenter);
 QPushButton* button(const char* name, const QString& text, QWidget* parent);
 

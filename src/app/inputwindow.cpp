@@ -21,6 +21,7 @@
 #include "dialogs/cgdialog.h"
 #include "dialogs/rrcdialog.h"
 #include "dialogs/wrdialog.h"
+#include "widgets/fittext.h"
 
 #include "app/frontrollcenterpage.h"
 #include "print/dimhelp.h"
@@ -106,9 +107,9 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     QFont bold = fixed->font();
     bold.setBold(true);
     fixed->setFont(bold);
-    lblcurrentfile_ = new QLabel(central);
+    // A long path is cut in the middle; the window never grows for it.
+    lblcurrentfile_ = new FitLabel(Qt::ElideMiddle, central);
     lblcurrentfile_->setObjectName("lblcurrentfile");
-    lblcurrentfile_->setTextFormat(Qt::PlainText);
     QPalette blue = lblcurrentfile_->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblcurrentfile_->setPalette(blue);

@@ -3,11 +3,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "widgets/fittext.h"
+
 namespace veltrace {
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     setText("0");
     setHighlighted(false);
+    showStartWhenIdle(this);  // a long value shows its first digits
 }
 
 void EntryBox::setHighlighted(bool on) {

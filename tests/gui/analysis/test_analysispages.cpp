@@ -1,9 +1,11 @@
 // The four working pages of the analysis window, driven through their boxes
 // and buttons as a user would.
 
+#include <QHelpEvent>
 #include <QTabBar>
 
 #include "analysisfixture.h"
+#include "widgets/fittext.h"
 
 using namespace veltrace;
 using namespace veltrace::test;
@@ -54,6 +56,7 @@ private slots:
     void summary();
     void summaryWeightDistribution();
     void summaryCopiesOtherPages();
+    void longValuesShowTheirStart();
 };
 
 void AnalysisPagesTest::weightTransfer_data() {
@@ -393,6 +396,50 @@ void AnalysisPagesTest::summaryCopiesOtherPages() {
     QCOMPARE(f.text("lblcswtF"), QString("1"));
     QCOMPARE(f.text("lblcscwA"), f.text("Label1"));
     QCOMPARE(f.text("lblcscwA"), QString(" 0"));
+}
+
+// Jack results longer than their boxes show their first digits, and so do
+// the summary's cells, on screen and on the printed page; the whole value is
+// in the tooltip.
+void AnalysisPagesTest::longValuesShowTheirStart() {
+    auto hoverTip = [](QWidget* w) {
+        QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(w, &e);
+        return w->toolTip();
+    };
+    AnalysisFixture f;
+    f.open();
+    f.set({{1, "31"}, {2, "29"}, {3, "32"}, {4, "30"}, {5, "3000"},
+           {10, "740"}, {11, "760"}, {12, "800"}, {13, "700"}});
+    f.car.cgpos = {1, 0, 0};
+    f.window->selectTab(4);
+    f.typeAndLeave(7, "850");
+    const QStringList jacked{"853.333333333333", "646.666666666667"};
+    for (int i = 0; i < 2; ++i) {
+        EntryBox* b = f.window->box(4 + i);
+        QCOMPARE(b->text(), jacked[i]);
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) > b->width());
+        QCOMPARE(b->cursorPosition(), 0);
+        QCOMPARE(hoverTip(b), jacked[i]);
+    }
+
+    QTest::mouseClick(f.find<QPushButton>("btnapply"), Qt::LeftButton);  // into the scale weights
+    f.window->selectTab(5);
+    const char* cells[2] = {"lblcsswA", "lblcsswB"};  // LF, RF
+    auto shown = [&](int i) { return f.find<FitLabel>(cells[i])->shownText(); };
+    QStringList printed;
+    f.platform.scriptedPrinter().onPrintImage = [&](const QImage&) {
+        printed = QStringList{shown(0), shown(1)};
+    };
+    QTest::mouseClick(f.find<QPushButton>("btnsummaryprint"), Qt::LeftButton);
+    QCOMPARE(f.platform.scriptedPrinter().printedImages.size(), size_t(1));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(f.text(cells[i]), jacked[i]);
+        QVERIFY2(shown(i).startsWith(jacked[i].left(5)) && shown(i) != jacked[i],
+                 qPrintable(shown(i)));
+        QVERIFY2(printed[i].startsWith(jacked[i].left(5)), qPrintable(printed[i]));
+        QCOMPARE(hoverTip(f.find<QLabel>(cells[i])), jacked[i]);
+    }
 }
 
 QTEST_MAIN(AnalysisPagesTest)

@@ -1,6 +1,9 @@
 // The program around the two windows: start-up, handing over to the analysis
 // window and getting the input window back, also after a title-bar close.
 #include <QAction>
+#include <QDir>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -10,6 +13,7 @@
 #include "print/printscreenwindow.h"
 #include "print/screenprinter.h"
 #include "widgets/entrybox.h"
+#include "widgets/fittext.h"
 #include "inputfixture.h"
 
 using namespace veltrace;
@@ -158,6 +162,42 @@ private slots:
         QCOMPARE(platform.titles(), (std::vector<std::string>{"New file", "Exit"}));
         QCOMPARE(w.isVisible(), !ends);
         QCOMPARE(a.isNull(), ends);
+    }
+
+    // A path far wider than the screen: both labels cut it in the middle,
+    // the tooltips hold all of it, and neither window grows past the screen.
+    void longPathStaysOnTheScreen() {
+        program = std::make_unique<Program>(platform);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        program->start(screen);
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        for (int i = 0; i < 4; ++i) folder += "/" + QString(60, QChar('a' + i));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/car.qbx";
+        InputWindow& w = program->input();
+        platform.files = {path, path};
+        w.menuItem("mnusave")->trigger();
+        w.menuItem("mnuopen")->trigger();
+        auto check = [&](QWidget* window) {
+            QApplication::processEvents();
+            auto* label = window->findChild<FitLabel*>("lblcurrentfile");
+            QVERIFY(label);
+            QCOMPARE(label->text(), path);
+            const QString shown = label->shownText();
+            QVERIFY2(shown.startsWith(dir.path().left(4)) && shown.endsWith("/car.qbx") &&
+                         shown.contains(QChar(0x2026)),
+                     qPrintable(shown));
+            QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &hover);
+            QCOMPARE(label->toolTip(), path);
+            QVERIFY2(window->frameGeometry().width() <= screen.width(),
+                     qPrintable(window->objectName()));
+        };
+        check(&w);
+        w.menuItem("mnucarsummary")->trigger();
+        QVERIFY(analysis()->isVisible());
+        check(analysis());
     }
 
     void newMakesTheAnalysisWindow() {

@@ -1,6 +1,7 @@
 // The input window: start-up, tabs, menus and the rules of the entry boxes,
 // driven with real key and mouse events.
 #include <QAction>
+#include <QHelpEvent>
 #include <QMenuBar>
 
 #include "app/simpleinputpage.h"
@@ -292,6 +293,20 @@ private slots:
         f->window->close();
         QCOMPARE(f->ended, 1);
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::exitSave});
+    }
+
+    // A value longer than its box, written by the program into a box the
+    // user is not in, shows its first digits; the tooltip holds all of it.
+    void longValueShowsItsStart() {
+        InputWindow& w = *f->window;
+        w.selectTab(5);  // the focus goes to box 5
+        f->set(9, "1436.8285780648");
+        EntryBox* box = f->box(9);
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        QCOMPARE(box->cursorPosition(), 0);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &hover);
+        QCOMPARE(box->toolTip(), QString("1436.8285780648"));
     }
 
     // The typical road from tab 1 to the rear roll center dialog, typed.
