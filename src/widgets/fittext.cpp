@@ -65,23 +65,24 @@ public:
     explicit StartKeeper(QLineEdit* box) : QObject(box), box_(box) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!editing()) box_->home(false);
+            if (!editing()) showStart();
         });
-        box->home(false);
+        showStart();
     }
 
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
         case QEvent::FocusIn:
+            // Typing goes on at the end, as it did before the start was
+            // shown, also when the focus came with the window's activation.
+            if (homed_) box_->end(false);
+            homed_ = false;
+            break;
         case QEvent::FocusOut: {
             // A message box or a menu taking the focus for a while is not
-            // leaving the box, nor is its coming back arriving.
+            // leaving the box.
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-            if (e->type() == QEvent::FocusIn)
-                box_->end(false);
-            else
-                box_->home(false);
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) showStart();
             break;
         }
         case QEvent::ToolTip: {
@@ -99,6 +100,11 @@ private:
     // The box keeps the focus of its window while a message box is up.
     bool editing() const { return box_->window()->focusWidget() == box_ && box_->isVisible(); }
 
+    void showStart() {
+        box_->home(false);
+        homed_ = true;
+    }
+
     bool fits() const {
         QStyleOptionFrame opt;
         opt.initFrom(box_);
@@ -111,6 +117,7 @@ private:
         return box_->fontMetrics().horizontalAdvance(box_->text()) <= r.width() - cursorRoom;
     }
 
+    bool homed_ = false;
     QLineEdit* box_;
 };
 

@@ -134,6 +134,20 @@ private slots:
         QCOMPARE(box->cursorPosition(), 0);
         box->setText("12.5");
         QCOMPARE(hoverTip(box), QString());
+
+        // The program puts the focus there while another window is active;
+        // it arrives with the activation and typing still goes on at the end.
+        box->setText(value);
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        box->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(box->cursorPosition(), 0);
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->cursorPosition(), int(value.size()));
     }
 };
 
