@@ -2,6 +2,7 @@
 // window and getting the input window back, also after a title-bar close.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QLabel>
@@ -162,6 +163,36 @@ private slots:
         QCOMPARE(platform.titles(), (std::vector<std::string>{"New file", "Exit"}));
         QCOMPARE(w.isVisible(), !ends);
         QCOMPARE(a.isNull(), ends);
+    }
+
+    // A file that cannot be read leaves both labels and the analysis
+    // window's boxes as they were; before any good file it makes no window.
+    void failedOpenKeepsBothLabels() {
+        QTemporaryDir dir;
+        const QString good = dir.filePath("good.qbx"), bad = dir.filePath("bad.qbx");
+        QFile empty(bad);  // not a car file
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        InputWindow& w = program->input();
+        platform.files = {bad};
+        platform.answers = {Answer::Ok};
+        w.menuItem("mnuopen")->trigger();
+        QCOMPARE(platform.titles(), std::vector<std::string>{"File Error"});
+        QVERIFY(!program->analysisWindow());
+        QCOMPARE(w.currentFileLabel()->text(), QString());
+
+        platform.files = {good, good};
+        w.menuItem("mnusave")->trigger();
+        w.menuItem("mnuopen")->trigger();
+        w.menuItem("mnuweighttransfer")->trigger();
+        analysis()->box(0)->setText("12");
+        analysis()->findChild<QAction*>("back")->trigger();
+        platform.files = {bad};
+        platform.answers = {Answer::Ok};
+        w.menuItem("mnuopen")->trigger();
+        QCOMPARE(w.currentFileLabel()->text(), good);
+        QCOMPARE(analysis()->findChild<QLabel*>("lblcurrentfile")->text(), good);
+        QCOMPARE(analysis()->box(0)->text(), QString("12"));
     }
 
     // A path far wider than the screen: both labels cut it in the middle,
