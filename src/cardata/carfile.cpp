@@ -1,8 +1,10 @@
 #include "cardata/carfile.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cmath>
 
 #include "cardata/fieldreader.h"
+#include "cardata/regularfile.h"
 #include "cardata/safesave.h"
 #include "cardata/textrules.h"
 
@@ -38,16 +40,23 @@ bool visitCarFields(Car& car, Visit&& field) {
     return field(car.suspstyle) && field(car.fueltype) && field(car.swaybartype);
 }
 
+// The largest magnitude whose 15-digit form still reads back: the largest
+// double itself would round up past the range.
+constexpr double kLargestWritten = 1.79769313486231e308;
+
 struct LineWriter {
     std::string& out;
-    bool operator()(const double& v) { return line(plainText(v)); }
+    bool operator()(const double& v) {
+        return line(plainText(std::fabs(v) > kLargestWritten ? std::copysign(kLargestWritten, v) : v));
+    }
     bool operator()(const std::int32_t& v) { return line(std::to_string(v)); }
     bool operator()(const std::string& v) {
-        // The format has no escape for a quote; one inside a text (possible
-        // only from an A-arm file) is dropped so the file stays readable.
+        // The readers never store a text that cannot be written back; a
+        // quote, which the format cannot escape, or a longer text put into
+        // the record some other way is dropped so the file stays readable.
         std::string quoted = "\"";
         for (char c : v)
-            if (c != '"') quoted += c;
+            if (c != '"' && quoted.size() <= kMaxCarTextLength) quoted += c;
         return line(quoted + '"');
     }
     bool line(const std::string& s) {
@@ -57,11 +66,20 @@ struct LineWriter {
     }
 };
 
+// A text the car file can hold: it is written in quotes without escapes, and
+// the quoted form must fit the reader's field length.
+std::optional<std::string> carText(FieldReader& reader) {
+    auto text = reader.text();
+    if (!text || text->size() > kMaxCarTextLength || text->find('"') != std::string::npos)
+        return std::nullopt;
+    return text;
+}
+
 struct FieldStore {
     FieldReader& reader;
     bool operator()(double& v) { return store(reader.number(), v); }
     bool operator()(std::int32_t& v) { return store(reader.whole(), v); }
-    bool operator()(std::string& v) { return store(reader.text(), v); }
+    bool operator()(std::string& v) { return store(carText(reader), v); }
     template <class T, class U>
     static bool store(std::optional<T> value, U& into) {
         if (!value) return false;
@@ -95,7 +113,7 @@ bool readKmr(FieldReader& reader, CarData& car) {
         for (int i = 0; i < unused; ++i)
             if (!reader.skip()) return false;
     }
-    auto style = reader.text();
+    auto style = carText(reader);
     if (!style) return false;
     car.suspstyle = std::move(*style);
     return true;
@@ -103,9 +121,9 @@ bool readKmr(FieldReader& reader, CarData& car) {
 
 template <class Read>
 bool readFile(const std::string& path, CarData& car, Read read) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    FieldReader reader(in);
+    RegularFile file(path);
+    if (!file.isOpen()) return false;
+    FieldReader reader([&file](char* into, std::size_t size) { return file.read(into, size); });
     return read(reader, car);
 }
 

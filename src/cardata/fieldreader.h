@@ -1,7 +1,9 @@
 #pragma once
 // Reads a data file as a sequence of fields, the way the car file and the
 // A-arm file are laid out:
-//   - fields are separated by commas or line ends (CRLF, LF or CR);
+//   - a UTF-8 byte-order mark at the very start is skipped;
+//   - fields are separated by commas or line ends (CRLF, LF, CR, and CR CR LF,
+//     which text written twice through a CRLF layer ends its lines with);
 //   - blanks (space, tab) around a field are ignored;
 //   - a field that begins with a double quote runs to the next double quote and
 //     may hold commas and line ends; only blanks may follow the closing quote;
@@ -15,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -32,9 +35,14 @@ public:
         bool quoted = false;
     };
 
+    // Puts up to `size` bytes into `into`: how many, 0 at the end, -1 on a
+    // read error.
+    using Source = std::function<std::ptrdiff_t(char* into, std::size_t size)>;
+
     explicit FieldReader(std::string_view text);
     // `in` must outlive the reader; it is read `chunk` bytes at a time.
     explicit FieldReader(std::istream& in, std::size_t chunk = 64 * 1024);
+    FieldReader(Source source, std::size_t chunk = 64 * 1024);
 
     // The next field; empty at the end of the text or on failure.
     std::optional<Field> next();
@@ -60,12 +68,16 @@ private:
     void advance() { ++pos_; }
     bool refill();
     std::nullopt_t fail();  // sets failed()
+    std::string takeByteOrderMark();
+    void endLineAfterCr();
 
     std::string_view window_;  // the characters at hand
     std::size_t pos_ = 0;
-    std::istream* in_ = nullptr;
+    Source source_;
     std::vector<char> buffer_;
     bool failed_ = false;
+    bool atStart_ = true;
+    bool emptyLineTaken_ = false;  // a lone CR was taken: it ended an empty field
 };
 
 }  // namespace veltrace
