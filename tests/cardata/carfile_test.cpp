@@ -250,6 +250,32 @@ TEST(CarFile, QuotesInATextAreLeftOutSoTheFileStaysReadable) {
     EXPECT_EQ(back.suspstyle, "Ford");
 }
 
+// Car files saved again by other editors: a UTF-8 byte-order mark first, line
+// ends changed, and CR CR LF from a CRLF layer applied twice.
+struct ForeignForm {
+    std::string name, mark, lineEnd;
+};
+
+class ForeignCarFile : public ::testing::TestWithParam<ForeignForm> {};
+
+TEST_P(ForeignCarFile, Opens) {
+    std::string text = carFileText(numberedCar());
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += GetParam().lineEnd.size())
+        text.replace(at, 2, GetParam().lineEnd);
+    TempDir dir;
+    writeBytes(dir.file("car.qbx"), GetParam().mark + text);
+    CarData car;
+    ASSERT_TRUE(readCarFile(dir.file("car.qbx"), car));
+    expectSameCar(car, numberedCar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ForeignCarFile, ::testing::Values(
+    ForeignForm{"MarkCrLf", "\xEF\xBB\xBF", "\r\n"},
+    ForeignForm{"MarkLf", "\xEF\xBB\xBF", "\n"},
+    ForeignForm{"CrCrLf", "", "\r\r\n"},
+    ForeignForm{"MarkCrCrLf", "\xEF\xBB\xBF", "\r\r\n"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(CarFile, OpenFailsOnMissingFileAndFolder) {
     TempDir dir;
     CarData car = numberedCar();

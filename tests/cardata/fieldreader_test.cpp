@@ -51,6 +51,7 @@ TEST_P(SplitTable, FromStreamInSmallChunks) {
 }
 
 const std::string kLongest(FieldReader::kMaxFieldLength, 'x');
+const std::string kMark = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitTable, ::testing::Values(
     SplitCase{"Empty", "", {{}, false}},
@@ -76,7 +77,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, SplitTable, ::testing::Values(
     SplitCase{"LongestField", kLongest + "\r\n1", {{kLongest, "1"}, false}},
     SplitCase{"TooLong", "1\r\n" + kLongest + "x\r\n2", {{"1"}, true}},
     SplitCase{"TooLongQuoted", "\"" + kLongest + "\"", {{}, true}},
-    SplitCase{"TooManyBlanks", std::string(FieldReader::kMaxFieldLength + 1, ' ') + "1", {{}, true}}),
+    SplitCase{"TooManyBlanks", std::string(FieldReader::kMaxFieldLength + 1, ' ') + "1", {{}, true}},
+    // Files from other editors: a byte-order mark at the start, CR CR LF.
+    SplitCase{"ByteOrderMark", kMark + "1,2\r\n", {{"1", "2"}, false}},
+    SplitCase{"ByteOrderMarkThenQuote", kMark + " \"Ford\"", {{"q:Ford"}, false}},
+    SplitCase{"ByteOrderMarkOnly", kMark, {{}, false}},
+    SplitCase{"ByteOrderMarkThenLineEnd", kMark + "\r\n1", {{"", "1"}, false}},
+    SplitCase{"PartOfAMarkIsText", kMark.substr(0, 2) + "1,2", {{kMark.substr(0, 2) + "1", "2"}, false}},
+    SplitCase{"PartOfAMarkAlone", kMark.substr(0, 1), {{kMark.substr(0, 1)}, false}},
+    SplitCase{"MarkAfterTheStartIsText", "1," + kMark + "2", {{"1", kMark + "2"}, false}},
+    SplitCase{"TwoMarks", kMark + kMark + "1", {{kMark + "1"}, false}},
+    SplitCase{"CrCrLf", "1\r\r\n2\r\r\n", {{"1", "2"}, false}},
+    SplitCase{"CrCrLfEmptyLine", "1\r\r\n\r\r\n2", {{"1", "", "2"}, false}},
+    SplitCase{"CrCrWithoutLf", "1\r\r2", {{"1", "", "2"}, false}},
+    SplitCase{"CrCrAtTheEnd", "1\r\r", {{"1", ""}, false}},
+    SplitCase{"CrCrCrLf", "1\r\r\r\n2", {{"1", "", "2"}, false}},
+    SplitCase{"CrCrLfAfterAComma", "1,\r\r\n2", {{"1", "", "2"}, false}},
+    SplitCase{"CrCrLfInsideQuotesKept", "\"a\r\r\nb\"\r\r\n1", {{"q:a\r\r\nb", "1"}, false}}),
     [](const auto& info) { return info.param.name; });
 
 struct TypedCase {

@@ -134,6 +134,33 @@ TEST(KmrFile, FieldsAfterTheStyleAreNotRead) {
     EXPECT_EQ(car.suspstyle, "Ford");
 }
 
+// A-arm files saved again by other editors: a UTF-8 byte-order mark first,
+// CR CR LF line ends.
+struct ForeignForm {
+    std::string name, mark, lineEnd;
+};
+
+class ForeignKmrFile : public ::testing::TestWithParam<ForeignForm> {};
+
+TEST_P(ForeignKmrFile, Imports) {
+    std::string text = kmrText(103);
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += GetParam().lineEnd.size())
+        text.replace(at, 2, GetParam().lineEnd);
+    test::TempDir dir;
+    test::writeBytes(dir.file("arms.kmr"), GetParam().mark + text);
+    CarData car;
+    ASSERT_TRUE(readKmrFile(dir.file("arms.kmr"), car));
+    for (const auto& r : kMap)
+        EXPECT_EQ(car.armpoints[r.axis][r.point][r.arm], coordinateOf(r.field)) << "field " << r.field;
+    EXPECT_EQ(car.suspstyle, "Ford");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ForeignKmrFile, ::testing::Values(
+    ForeignForm{"MarkCrLf", "\xEF\xBB\xBF", "\r\n"},
+    ForeignForm{"CrCrLf", "", "\r\r\n"},
+    ForeignForm{"MarkCrCrLf", "\xEF\xBB\xBF", "\r\r\n"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(KmrFile, MissingFileFails) {
     test::TempDir dir;
     CarData car;

@@ -4,6 +4,9 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "calc/messages.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
@@ -112,6 +115,17 @@ TEST_F(ReportTest, FailedWeightTransferIsReportedButTheSummaryStillPrints) {
 
 TEST_F(ReportTest, UnreadableFileGivesTheFileErrorText) {
     const Outcome r = run({(dir_ / "missing.qbx").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, msg::fileError.text + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(ReportTest, AFifoGivesTheFileErrorTextAtOnce) {
+    const std::string fifo = (dir_ / "car.qbx").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ::alarm(30);  // a report waiting on the FIFO would hang; this ends it instead
+    const Outcome r = run({fifo});
+    ::alarm(0);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, msg::fileError.text + "\n");
     EXPECT_EQ(r.out, "");
