@@ -12,9 +12,9 @@ namespace veltrace::test {
 // A fresh folder under the system's temporary folder, removed with its contents.
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("veltrace-test-" + std::to_string(seed()));
+        path_ = base / ("veltrace-test-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
