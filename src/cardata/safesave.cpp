@@ -85,21 +85,26 @@ Outcome writeBeside(const std::string& file, const struct stat* old, std::string
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return notAllowed(errno) ? Outcome::NotHere : Outcome::Failed;
 
+    Outcome failure = Outcome::Failed;
     bool ok = true;
     if (old) {
-        // Owner and group as far as the user may set them, then the mode,
-        // which a change of owner may have cut.
+        // Owner and group first, then the mode, which a change of owner may
+        // have cut. A file the user could not give back to its owner and
+        // group is better written in place than taken over.
         struct stat now {};
-        if (::fstat(fd, &now) == 0 && (now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
-            ::fchown(fd, old->st_uid, old->st_gid) != 0)
-            (void)!::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-        ok = ::fchmod(fd, old->st_mode & 07777) == 0;
+        ok = ::fstat(fd, &now) == 0;
+        if (ok && (now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
+            ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            ok = false;
+            failure = Outcome::NotHere;
+        }
+        ok = ok && ::fchmod(fd, old->st_mode & 07777) == 0;
     }
     std::FILE* f = ok ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return Outcome::Failed;
+        return failure;
     }
     ok = finish(f, write(f, bytes));
     if (ok && ::rename(temp.c_str(), file.c_str()) == 0) {

@@ -7,9 +7,10 @@
 //
 // Where renaming would change what the file is, or is not allowed, the file is
 // written in place instead, as an editor would: when it has other hard links,
-// or when its folder takes no new file or no rename (a read-only folder, a
-// sticky folder and a file of someone else's). A failure there can leave the
-// file partly written; it is still reported.
+// when it belongs to an owner or group the user cannot give a new file to, or
+// when its folder takes no new file or no rename (a read-only folder, a sticky
+// folder and a file of someone else's). A failure there can leave the file
+// partly written; it is still reported.
 
 #include <cstdio>
 #include <functional>
@@ -25,7 +26,7 @@ using ChunkWriter = std::function<bool(std::FILE*, std::string_view)>;
 // file it names is written. Refused: a target that is not a regular file (a
 // folder, a FIFO, a device) and one the user has made read-only, judged by its
 // mode bits (for root, who may write anything, a file nobody may write). The
-// old file's mode, owner and group are kept as far as the user may set them.
+// old file's mode, owner and group are kept.
 bool replaceFileContents(const std::string& path, std::string_view bytes);
 
 // The same with the writing step passed in, so tests can make it fail.

@@ -378,15 +378,29 @@ TEST(SafeSave, AReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
     }
 }
 
-TEST(SafeSave, AStickyFolderOfSomeoneElseIsWrittenInPlace) {
-    if (!isRoot()) GTEST_SKIP() << "needs root to make files of two other users";
-    TempDir dir;  // like /tmp: anyone may add files, only owners may replace them
-    ASSERT_EQ(::chown(dir.path().c_str(), kOther, kOtherGroup), 0);
-    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+// Files whose owner or folder a rename would not keep: written in place, as
+// the ordinary user kUser, they stay what they were.
+struct InPlaceCase {
+    std::string name;
+    uid_t folderOwner;
+    mode_t folderMode;
+    uid_t fileOwner;
+    gid_t fileGroup;
+    mode_t fileMode;
+};
+
+class InPlaceTable : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlaceTable, KeepsTheFileWhatItWas) {
+    if (!isRoot()) GTEST_SKIP() << "needs root to make files of other users";
+    const InPlaceCase& c = GetParam();
+    TempDir dir;
+    ASSERT_EQ(::chown(dir.path().c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), c.folderMode), 0);
     const std::string path = dir.file("car.qbx");
     writeBytes(path, kOld);
-    ASSERT_EQ(::chown(path.c_str(), kOther, kOtherGroup), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
     const ino_t inode = statOf(path).st_ino;
     {
         AsUser user;
@@ -395,10 +409,18 @@ TEST(SafeSave, AStickyFolderOfSomeoneElseIsWrittenInPlace) {
     EXPECT_EQ(readBytes(path), kNew);
     const struct stat st = statOf(path);
     EXPECT_EQ(st.st_ino, inode);
-    EXPECT_EQ(st.st_uid, kOther);
-    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_EQ(st.st_uid, c.fileOwner);
+    EXPECT_EQ(st.st_gid, c.fileGroup);
+    EXPECT_EQ(st.st_mode & 07777, c.fileMode);
     EXPECT_EQ(dir.entryCount(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InPlaceTable, ::testing::Values(
+    // like /tmp: anyone may add files, only their owners may replace them
+    InPlaceCase{"StickyFolderOfSomeoneElse", kOther, 01777, kOther, kOtherGroup, 0666},
+    InPlaceCase{"SomeoneElsesFileInTheUsersFolder", kUser, 0755, kOther, kUserGroup, 0664},
+    InPlaceCase{"AGroupTheUserIsNotIn", kUser, 0755, kUser, kOtherGroup, 0644}),
+    [](const auto& info) { return info.param.name; });
 
 // -- The hidden file --
 
