@@ -12,6 +12,8 @@
 #include "frontsuspfixture.h"
 #include "widgets/entrybox.h"
 
+#include <sys/stat.h>
+
 using namespace veltrace;
 using veltrace::test::Harness;
 
@@ -371,7 +373,7 @@ private slots:
     }
 
     void importOutcomesAndTheFordBox_data() {
-        QTest::addColumn<QString>("file");  // "cancel", "short", "missing" or a style
+        QTest::addColumn<QString>("file");  // "cancel", "short", "missing", "fifo" or a style
         QTest::addColumn<QString>("styleBefore");
         QTest::addColumn<QString>("styleAfter");
         QTest::addColumn<bool>("error");
@@ -382,6 +384,7 @@ private slots:
         QTest::newRow("empty style") << "" << "Ford" << "" << false;
         QTest::newRow("102 fields") << "short" << "Ford" << "Ford" << true;
         QTest::newRow("no such file") << "missing" << "" << "" << true;
+        QTest::newRow("a FIFO, refused without waiting") << "fifo" << "" << "" << true;
         QTest::newRow("cancelled") << "cancel" << "Ford" << "Ford" << false;
     }
     void importOutcomesAndTheFordBox() {
@@ -401,6 +404,10 @@ private slots:
             s.h.platform.files = {writeKmr(dir.path(), "GM", 102)};
         else if (file == "missing")
             s.h.platform.files = {dir.path() + "/none.kmr"};
+        else if (file == "fifo" && ::mkfifo(QFile::encodeName(dir.path() + "/pipe.kmr").constData(), 0644) == 0)
+            s.h.platform.files = {dir.path() + "/pipe.kmr"};
+        else if (file == "fifo")
+            QSKIP("cannot make a FIFO here");
         else
             s.h.platform.files = {writeKmr(dir.path(), file)};
         s.page->enter();
