@@ -116,9 +116,8 @@ Outcome writeBeside(const std::string& file, const struct stat* old, std::string
     return ok && notAllowed(error) ? Outcome::NotHere : Outcome::Failed;
 }
 
-bool writeInPlace(const std::string& file, std::string_view bytes, const ChunkWriter& write) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+// Writes over the file from its start; closes `fd` in every outcome.
+bool writeOpenFile(int fd, std::string_view bytes, const ChunkWriter& write) {
     struct stat st {};
     const int flags = ::fcntl(fd, F_GETFL);
     std::FILE* f = nullptr;
@@ -134,6 +133,16 @@ bool writeInPlace(const std::string& file, std::string_view bytes, const ChunkWr
     ok = std::fflush(f) == 0 && ok;
     ok = ok && ::ftruncate(::fileno(f), static_cast<off_t>(bytes.size())) == 0;
     return finish(f, ok);
+}
+
+// A file made here for the save is taken away again when the save fails.
+bool writeInPlace(const std::string& file, bool exists, std::string_view bytes, const ChunkWriter& write) {
+    const int create = exists ? 0 : O_CREAT | O_EXCL;
+    const int fd = ::open(file.c_str(), O_WRONLY | create | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool ok = writeOpenFile(fd, bytes, write);
+    if (!ok && !exists) ::unlink(file.c_str());
+    return ok;
 }
 
 }  // namespace
@@ -168,7 +177,7 @@ bool replaceFileContents(const std::string& path, std::string_view bytes, const 
         const Outcome beside = writeBeside(*file, exists ? &old : nullptr, bytes, write);
         if (beside != Outcome::NotHere) return beside == Outcome::Saved;
     }
-    if (!writeInPlace(*file, bytes, write)) return false;
+    if (!writeInPlace(*file, exists, bytes, write)) return false;
     ::unlink(saveTempPath(*file).c_str());
     return true;
 }

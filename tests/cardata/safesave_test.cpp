@@ -471,6 +471,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Leftover, ::testing::Values(
     }}),
     [](const auto& info) { return info.param.name; });
 
+// A hidden file of someone else's that cannot be taken away: a new car is
+// written straight to its name, and a failed write leaves no file behind.
+TEST(SafeSave, ALeftoverThatCannotBeRemovedIsWrittenAround) {
+    if (!isRoot()) GTEST_SKIP() << "needs root to make files of another user";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    const std::string path = dir.file("car.qbx");
+    writeBytes(saveTempPath(path), "x");
+    ASSERT_EQ(::chown(saveTempPath(path).c_str(), kOther, kOtherGroup), 0);
+    {
+        AsUser user;
+        EXPECT_FALSE(replaceFileContents(path, kNew, failHalfWay));
+        EXPECT_FALSE(fs::exists(path));
+        ASSERT_TRUE(writeCarFile(path, CarData{}));
+    }
+    EXPECT_EQ(readBytes(path), kNew);
+    EXPECT_EQ(statOf(path).st_uid, kUser);
+    EXPECT_EQ(readBytes(saveTempPath(path)), "x");
+}
+
 TEST(SafeSave, TheHiddenNameIsShortAndDependsOnTheTarget) {
     const std::string longName(250, 'n');
     const std::string a = saveTempPath("/some/folder/" + longName), b = saveTempPath("/some/folder/car.qbx");
