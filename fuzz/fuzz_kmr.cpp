@@ -1,4 +1,5 @@
-// Any bytes as an A-arm file: no crash, no hang, only finite coordinates.
+// Any bytes as an A-arm file: no crash, no hang, only finite coordinates, and
+// a record that saves and opens again.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,5 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int flat = 0; flat < kArmPointCount; ++flat)
         if (!std::isfinite(car.arm(flat))) std::abort();
     if (!ok && car.suspstyle != "unchanged") std::abort();
+    if (!ok) return 0;
+    CarData again;
+    if (!readCarText(carFileText(car), again)) std::abort();
+    if (carFileText(again) != carFileText(car)) std::abort();
     return 0;
 }
