@@ -11,6 +11,8 @@
 #include "cardata/carfile.h"
 #include "inputfixture.h"
 
+#include <sys/stat.h>
+
 using namespace veltrace;
 
 class FileCommandsTest : public QObject {
@@ -106,6 +108,25 @@ private slots:
         QCOMPARE(f->window->currentFileLabel()->text(), QString());  // not named after a failure
     }
 
+    // A file the user made read-only is not replaced, though the overwrite
+    // question was answered.
+    void saveOverAReadOnlyFile() {
+        const QString car = path("kept.qbx");
+        {
+            QFile file(car);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the car that was there\r\n");
+        }
+        QVERIFY(QFile::setPermissions(car, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        f->set(0, "100");
+        f->platform.files.push_back(car);
+        f->answer({Answer::Ok});
+        f->window->menuItem("mnusave")->trigger();
+        QCOMPARE(f->platform.shown, std::vector<Message>{msg::saveError});
+        QCOMPARE(bytes(car), QByteArray("the car that was there\r\n"));
+        QVERIFY(!(QFile::permissions(car) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    }
+
     // An empty car opens without asking; the boxes, tab and check boxes follow.
     void openWithoutAsking() {
         const QString p = carFile("a.qbx", {{0, 100}, {23, -30}, {27, 12.5}, {5, 0.5}});
@@ -181,6 +202,7 @@ private slots:
         QTest::newRow("text among the A-arm points") << badArm;
         QTest::newRow("roll stiffness not whole") << badText;
         QTest::newRow("no such file") << QByteArray();
+        QTest::newRow("a FIFO, refused without waiting") << QByteArray("<fifo>");
     }
     void failedOpenChangesNothing() {
         QFETCH(QByteArray, content);
@@ -205,8 +227,10 @@ private slots:
         QStringList boxes;
         for (int i = 0; i < kInputCount; ++i) boxes << f->text(i);
 
-        const QString bad = path(content.isEmpty() ? "missing.qbx" : "bad.qbx");
-        if (!content.isEmpty()) {
+        const bool fifo = content == "<fifo>";
+        const QString bad = path(content.isEmpty() ? "missing.qbx" : fifo ? "pipe.qbx" : "bad.qbx");
+        if (fifo && ::mkfifo(QFile::encodeName(bad).constData(), 0644) != 0) QSKIP("cannot make a FIFO here");
+        if (!content.isEmpty() && !fifo) {
             QFile file(bad);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -228,7 +252,7 @@ private slots:
         QCOMPARE(bytes(path("again.qbx")), before);
 
         // No handle stays open: the bad name can be saved and opened again.
-        if (content.isEmpty()) return;
+        if (content.isEmpty() || fifo) return;
         f->platform.files.push_back(bad);
         w.menuItem("mnusave")->trigger();
         f->answer({Answer::Yes});
