@@ -107,13 +107,25 @@ struct stat statOf(const std::string& path) {
 
 mode_t modeOf(const std::string& path) { return statOf(path).st_mode & 07777; }
 
-bool isRoot() { return ::geteuid() == 0; }
-
 // Ids no one on a test machine has.
 constexpr uid_t kUser = 4242;
 constexpr gid_t kUserGroup = 4242;
 constexpr uid_t kOther = 4343;
 constexpr gid_t kOtherGroup = 4343;
+
+// Root that can hand files to other users (not so in a user namespace that
+// maps no other ids).
+bool isRoot() {
+    static const bool root = [] {
+        if (::geteuid() != 0) return false;
+        TempDir dir;
+        writeBytes(dir.file("probe"), "");
+        return ::chown(dir.file("probe").c_str(), kOther, kOtherGroup) == 0;
+    }();
+    return root;
+}
+
+bool rootWithoutOtherUsers() { return ::geteuid() == 0 && !isRoot(); }
 
 // For the scope, root takes the ids of an ordinary user (kUser), so that the
 // permissions of files and folders bind it as they bind any user; anyone else
@@ -172,6 +184,7 @@ void expectSavedOrLeft(const UserDir& dir, const std::string& path, mode_t mode,
 }
 
 TEST_P(ReadOnlyTable, AsTheOwner) {
+    if (rootWithoutOtherUsers()) GTEST_SKIP() << "root here cannot take the ids of another user";
     UserDir dir;
     const std::string path = dir.file("car.qbx");
     AsUser user;
@@ -354,6 +367,7 @@ TEST(SafeSave, AnAbsoluteDanglingLinkIsFollowed) {
 // -- Where no file can be made beside the target --
 
 TEST(SafeSave, AReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
+    if (rootWithoutOtherUsers()) GTEST_SKIP() << "root here cannot take the ids of another user";
     UserDir dir;
     const std::string path = dir.file("car.qbx");
     {
