@@ -1,6 +1,5 @@
 #include "cardata/carfile.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "cardata/fieldreader.h"

@@ -42,7 +42,7 @@ public:
     explicit FieldReader(std::string_view text);
     // `in` must outlive the reader; it is read `chunk` bytes at a time.
     explicit FieldReader(std::istream& in, std::size_t chunk = 64 * 1024);
-    FieldReader(Source source, std::size_t chunk = 64 * 1024);
+    explicit FieldReader(Source source, std::size_t chunk = 64 * 1024);
 
     // The next field; empty at the end of the text or on failure.
     std::optional<Field> next();

@@ -250,6 +250,14 @@ TEST(CarFile, QuotesInATextAreLeftOutSoTheFileStaysReadable) {
     EXPECT_EQ(back.suspstyle, "Ford");
 }
 
+TEST(CarFile, ATextTooLongForTheFileIsCutSoTheFileStaysReadable) {
+    CarData car;
+    car.fueltype = std::string(kMaxCarTextLength + 100, 'a');
+    CarData back;
+    ASSERT_TRUE(readCarText(carFileText(car), back));
+    EXPECT_EQ(back.fueltype, std::string(kMaxCarTextLength, 'a'));
+}
+
 // Car files saved again by other editors: a UTF-8 byte-order mark first, line
 // ends changed, and CR CR LF from a CRLF layer applied twice.
 struct ForeignForm {

@@ -42,7 +42,7 @@ struct Held {
 // Makes the thing to open at `path`; false when this system cannot.
 using Maker = std::function<bool(const std::string& path, Held& held)>;
 
-struct SpecialFile {
+struct OtherKind {
     std::string name;
     Maker make;
 };
@@ -74,7 +74,7 @@ bool linkTo(const std::string& device, const std::string& path) {
     return !ec && fs::exists(device);
 }
 
-class NotAFile : public ::testing::TestWithParam<SpecialFile> {};
+class NotAFile : public ::testing::TestWithParam<OtherKind> {};
 
 TEST_P(NotAFile, IsRefusedByBothReadersAndBySave) {
     Watchdog watchdog;
@@ -100,13 +100,13 @@ TEST_P(NotAFile, IsRefusedByBothReadersAndBySave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile, ::testing::Values(
-    SpecialFile{"EmptyFifo", makeFifo},
-    SpecialFile{"FifoHoldingACar", makeFullFifo},
-    SpecialFile{"Socket", makeSocket},
-    SpecialFile{"Folder", [](const std::string& p, Held&) { return fs::create_directory(p); }},
-    SpecialFile{"LinkToDevNull", [](const std::string& p, Held&) { return linkTo("/dev/null", p); }},
-    SpecialFile{"LinkToDevZero", [](const std::string& p, Held&) { return linkTo("/dev/zero", p); }},
-    SpecialFile{"LinkToAFifo", [](const std::string& p, Held& h) {
+    OtherKind{"EmptyFifo", makeFifo},
+    OtherKind{"FifoHoldingACar", makeFullFifo},
+    OtherKind{"Socket", makeSocket},
+    OtherKind{"Folder", [](const std::string& p, Held&) { return fs::create_directory(p); }},
+    OtherKind{"LinkToDevNull", [](const std::string& p, Held&) { return linkTo("/dev/null", p); }},
+    OtherKind{"LinkToDevZero", [](const std::string& p, Held&) { return linkTo("/dev/zero", p); }},
+    OtherKind{"LinkToAFifo", [](const std::string& p, Held& h) {
         return makeFifo(p + ".fifo", h) && linkTo(p + ".fifo", p);
     }}),
     [](const auto& info) { return info.param.name; });
