@@ -318,31 +318,37 @@ struct LinkCase {
     std::string carLandsIn;  // empty when the save is refused
 };
 
+std::size_t entriesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 class LinkTable : public ::testing::TestWithParam<LinkCase> {};
 
+// The folder holds real.qbx and an empty folder sub; the links are made
+// beside them and the car saved through link.qbx.
 TEST_P(LinkTable, SavingThroughLinksWritesTheFileAndKeepsTheLinks) {
+    const LinkCase& c = GetParam();
     TempDir dir;
     fs::create_directory(dir.path() / "sub");
     writeBytes(dir.file("real.qbx"), kOld);
-    for (const auto& [name, to] : GetParam().links) fs::create_symlink(to, dir.path() / name);
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, dir.path() / name);
     const std::size_t entries = dir.entryCount();
 
-    EXPECT_EQ(writeCarFile(dir.file("link.qbx"), CarData{}), !GetParam().carLandsIn.empty());
-    for (const auto& [name, to] : GetParam().links) {
+    EXPECT_EQ(writeCarFile(dir.file("link.qbx"), CarData{}), !c.carLandsIn.empty());
+    for (const auto& [name, to] : c.links) {
         EXPECT_TRUE(fs::is_symlink(dir.path() / name)) << name;
         EXPECT_EQ(fs::read_symlink(dir.path() / name), to) << name;
     }
-    if (GetParam().carLandsIn.empty()) {
-        EXPECT_EQ(readBytes(dir.file("real.qbx")), kOld);
-        EXPECT_EQ(dir.entryCount(), entries);
-        return;
+    const bool made = !c.carLandsIn.empty() && c.carLandsIn != "real.qbx";
+    const bool inSub = c.carLandsIn.rfind("sub/", 0) == 0;
+    EXPECT_EQ(readBytes(dir.file("real.qbx")), c.carLandsIn == "real.qbx" ? kNew : kOld);
+    if (made) {
+        EXPECT_EQ(readBytes(dir.file(c.carLandsIn)), kNew);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / c.carLandsIn)));
     }
-    EXPECT_EQ(readBytes(dir.file(GetParam().carLandsIn)), kNew);
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / GetParam().carLandsIn)));
-    EXPECT_EQ(dir.entryCount(), entries + (GetParam().carLandsIn == "real.qbx" ? 0 : 1) -
-                                    (GetParam().carLandsIn.rfind("sub/", 0) == 0 ? 1 : 0));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "sub"), fs::directory_iterator()),
-              GetParam().carLandsIn.rfind("sub/", 0) == 0 ? 1 : 0);
+    // Nothing else: no hidden file, no file where a link was.
+    EXPECT_EQ(dir.entryCount(), entries + (made && !inSub ? 1 : 0));
+    EXPECT_EQ(entriesIn(dir.path() / "sub"), inSub ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkTable, ::testing::Values(
