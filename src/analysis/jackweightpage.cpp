@@ -14,10 +14,14 @@ namespace veltrace {
 JackWeightPage::JackWeightPage(AnalysisContext& ctx, QWidget* parent)
     : AnalysisPage("frmjackweight", "Jack Weight", parent), ctx_(ctx) {
     auto* car = new CarPicture("picjackweight", 520, 260, this);
+    car->setAccessibleDescription(
+        "The car seen from above, front at the top, with a weight box at each wheel.");
     const char* lbs[4] = {"lbllbsjlf", "lbllbsjrf", "lbllbsjlr", "lbllbsjrr"};
+    const char* wheels[4] = {"Left front", "Right front", "Left rear", "Right rear"};
     for (int i = 0; i < 4; ++i) {
         boxes_[i] = new EntryBox;
         boxes_[i]->setObjectName(QString("txtinput%1").arg(i + 4));
+        boxes_[i]->setAccessibleName(QLatin1String(wheels[i]) + " weight, lbs.");
         car->pinWeight(i, boxes_[i], lbs[i], 9);
     }
 

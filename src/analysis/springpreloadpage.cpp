@@ -12,6 +12,8 @@ namespace veltrace {
 SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
     : AnalysisPage("frmcrossweight", "Spring Preload", parent), ctx_(ctx) {
     auto* car = new CarPicture("piccrossweight", 520, 260, this);
+    car->setAccessibleDescription(
+        "The car seen from above, front at the top, with the spring preload at each wheel.");
     const char* names[4] = {"Label1", "Label2", "Label3", "Label4"};
     const char* lbs[4] = {"lbllbscwlf", "lbllbscwrf", "lbllbscwlr", "lbllbscwrr"};
     for (int i = 0; i < 4; ++i) {
@@ -20,6 +22,9 @@ SpringPreloadPage::SpringPreloadPage(AnalysisContext& ctx, QWidget* parent)
     }
 
     auto* diagonals = new DiagonalPicture("picdiagonals", this);
+    diagonals->setAccessibleDescription(
+        "The two diagonals of the car, left front to right rear and right front to left rear, "
+        "each with its share of the weight in percent.");
     lblrflrpercent_ = valueLabel("lblrflrpercent", nullptr);
     lbllfrrpercent_ = valueLabel("lbllfrrpercent", nullptr);
     for (QLabel* l : {lbllfrrpercent_, lblrflrpercent_}) {

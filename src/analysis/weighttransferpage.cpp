@@ -31,6 +31,10 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
     auto* entryLay = new QVBoxLayout(entryArea);
     entryLay->setContentsMargins(0, 0, 0, 0);
     picweighttransfer_ = new TrackPicture("picweighttransfer", entryArea);
+    picweighttransfer_->setAccessibleDescription(
+        "A corner seen from above: points A and B at its two ends, the dotted path through the "
+        "corner from A to B, and the solid line from A to B across it, the diameter of the "
+        "corner.");
     note_ = noteFrame("Frmweighttransfer2", {kNote}, entryArea);
     entryLay->addWidget(picweighttransfer_, 1);
     entryLay->addWidget(note_);
@@ -40,6 +44,9 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
     auto* resultLay = new QVBoxLayout(resultArea);
     resultLay->setContentsMargins(0, 0, 0, 0);
     picweighttransfer2_ = new CarPicture("picweighttransfer2", 520, 260, resultArea);
+    picweighttransfer2_->setAccessibleDescription(
+        "The car seen from above, front at the top, with the weight on each tire while "
+        "cornering.");
     const char* names[4] = {"Label6", "Label7", "Label8", "Label9"};
     const char* lbs[4] = {"lbllbslf", "lbllbsrf", "lbllbslr", "lbllbsrr"};
     for (int i = 0; i < 4; ++i) {
@@ -82,6 +89,7 @@ WeightTransferPage::WeightTransferPage(AnalysisContext& ctx, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         boxes_[i] = new EntryBox(entries);
         boxes_[i]->setObjectName(QString("txtinput%1").arg(i));
+        boxes_[i]->setAccessibleName(QLatin1String(letters[i]) + u' ' + QLatin1String(words[i]));
         keepWidth(boxes_[i], 7);
         QLabel* description = caption(words[i], entries);
         description->setWordWrap(true);

@@ -16,8 +16,10 @@
 #include "app/inputcontext.h"
 #include "app/pageparts.h"
 #include "calc/frontrollcenter.h"
+#include "diagrams/armdiagrams.h"
 #include "dialogs/rcdialog.h"
 #include "widgets/entrybox.h"
+#include "widgets/lettering.h"
 
 namespace veltrace {
 
@@ -51,9 +53,31 @@ QString boxText(double v) { return QString::fromStdString(plainText(v)); }
 // behind it while that window is disabled.
 void keepAboveWindow(QWidget* dialog, QWidget* window) {
     if (!window) return;
+    followWindowFont(dialog, window);
+    dialog->adjustSize();
     QWindow* owner = window->window()->windowHandle();
     dialog->winId();  // creates the dialog's window handle
     if (owner && dialog->windowHandle()) dialog->windowHandle()->setTransientParent(owner);
+}
+
+// Box A, B or C named by its letter and the caption beside it.
+void nameBox(EntryBox* box, const char* letter, const QLabel* caption) {
+    box->setAccessibleName(boxName(QLatin1String(letter), caption->text()));
+}
+
+QString armPictureDescription(const QString& fileName) {
+    const std::optional<ArmPicture> p = parseArmPictureName(fileName);
+    if (!p) return QString();
+    const QString arm = QStringLiteral("%1 %2 A-arm")
+                            .arg(QLatin1String(p->side == ArmSide::Left ? "left" : "right"),
+                                 QLatin1String(p->level == ArmLevel::Upper ? "upper" : "lower"));
+    const char* measure = p->axis == ArmAxis::X   ? "distance to the chassis centerline"
+                          : p->axis == ArmAxis::Y ? "height above the ground"
+                                                  : "distance to a reference line in front of the car";
+    return QStringLiteral("%1 style front suspension, the %2: A marks its rear pivot, B its front "
+                          "pivot and C its ball joint, each with its %3.")
+        .arg(QLatin1String(p->style == ArmStyle::Ford ? "Ford" : "GM"), arm,
+             QLatin1String(measure));
 }
 
 }  // namespace
@@ -75,9 +99,13 @@ FrontRollCenterPage::FrontRollCenterPage(InputContext& ctx,
     lblfrcDA_->setText(armlabels_[0]);
     lblfrcDB_->setText(armlabels_[1]);
     lblfrcDC_->setText(armlabels_[2]);
+    nameBox(txtfrcA_, "A:", lblfrcDA_);
+    nameBox(txtfrcB_, "B:", lblfrcDB_);
+    nameBox(txtfrcC_, "C:", lblfrcDC_);
     showPicture(diagramFile(1, false));
 
     rc_ = new RcDialog(ctx_.car);
+    followWindowFont(rc_, ctx_.window);
     connect(rc_, &RcDialog::okayed, this, [this] {
         if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(true);
         if (ctx_.selectTab) ctx_.selectTab(11);
@@ -203,6 +231,9 @@ void FrontRollCenterPage::showScreen(int m) {
     lblfrcDA_->setText(armlabels_[3 * (m - 1)]);
     lblfrcDB_->setText(armlabels_[3 * (m - 1) + 1]);
     lblfrcDC_->setText(armlabels_[3 * (m - 1) + 2]);
+    nameBox(txtfrcA_, "A:", lblfrcDA_);
+    nameBox(txtfrcB_, "B:", lblfrcDB_);
+    nameBox(txtfrcC_, "C:", lblfrcDC_);
     showPicture(diagramFile(m, chkfordsuspension_->isChecked()));
     // Set from the screen shown rather than step by step, so that a reset
     // from screen 12 does not leave Next disabled on screen 1.
@@ -306,6 +337,8 @@ void FrontRollCenterPage::importArmPoints() {
 
 void FrontRollCenterPage::showPicture(const QString& name) {
     pictureName_ = name;
+    picfrc_->setAccessibleName(name);
+    picfrc_->setAccessibleDescription(armPictureDescription(name));
     // A missing or unreadable picture leaves the area empty; the screen
     // stays usable.
     picture_ = QPixmap(QDir(pictureDirectory()).filePath(name));

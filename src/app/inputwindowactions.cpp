@@ -21,6 +21,7 @@
 #include "print/dimhelp.h"
 #include "print/screenprinter.h"
 #include "print/worksheets.h"
+#include "widgets/lettering.h"
 
 namespace veltrace {
 namespace {
@@ -39,8 +40,10 @@ QAction* item(QMenu* menu, const QString& text, const QString& name, bool checka
     return a;
 }
 
-// Centred over the input window and kept in front of it by the window system.
+// Lettered and centred as the input window, and kept in front of it by the
+// window system.
 void centreOver(QWidget* dialog, QWidget* window) {
+    followWindowFont(dialog, window);
     dialog->winId();
     if (dialog->windowHandle() && window->windowHandle())
         dialog->windowHandle()->setTransientParent(window->windowHandle());
@@ -95,6 +98,7 @@ void InputWindow::buildMenus() {
     for (int i = 0; i < 4; ++i)
         analysisItems_[i] = item(analysis, texts[i], names[i], true,
                                  [this, i] { openAnalysisFromMenu(i + 2); });
+    followWindowFontInMenus(bar, this);
 }
 
 QAction* InputWindow::menuItem(const QString& name) const {

@@ -78,6 +78,8 @@ QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
     auto* corner = new DiagramWidget(s.diagram, frame);
     corner->setObjectName(QStringLiteral("picmr%1").arg(i));
     corner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    corner->setAccessibleName(diagramName(s.diagram));
+    corner->setAccessibleDescription(diagramDescription(s.diagram));
     top->addWidget(corner, 3);
     auto* side = new QVBoxLayout;
     side->addStretch(1);

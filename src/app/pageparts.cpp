@@ -24,6 +24,7 @@ EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
     f.setBold(true);
     letterLabel->setFont(f);
     EntryBox* box = boxes.create(index, parent);
+    box->setAccessibleName(boxName(letter, description));
     box->setMaximumWidth(110);
     box->setMinimumWidth(70);
     grid->addWidget(letterLabel, row, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -80,6 +81,8 @@ public:
     DiagramHolder(Diagram diagram, QWidget* parent) : QWidget(parent) {
         drawing_ = new DiagramWidget(diagram, this);
         drawing_->setObjectName("pic" + diagramName(diagram));
+        drawing_->setAccessibleName(diagramName(diagram));
+        drawing_->setAccessibleDescription(diagramDescription(diagram));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setMinimumSize(100, 70);
     }
@@ -95,6 +98,72 @@ private:
 }  // namespace
 
 QWidget* diagramPlace(Diagram diagram, QWidget* parent) { return new DiagramHolder(diagram, parent); }
+
+QString boxName(const QString& letter, const QString& description) {
+    return letter.isEmpty() ? description : letter + u' ' + description;
+}
+
+QString diagramDescription(Diagram diagram) {
+    switch (diagram) {
+    case Diagram::Wheelbase:
+        return QStringLiteral("The car from the side: A is the wheelbase, from the center of the "
+                              "front wheel to the center of the rear wheel.");
+    case Diagram::TireCenters:
+        return QStringLiteral("The car from above: A to D are the distances from the centers of "
+                              "the right front, left front, right rear and left rear tires to the "
+                              "chassis centerline.");
+    case Diagram::ScaleWeight:
+        return QStringLiteral("The car from above with a scale under each tire.");
+    case Diagram::CenterOfGravity:
+        return QStringLiteral("The car from the side, level and with its rear tires raised: B is "
+                              "the rolling radius and D the height the rear tires are raised.");
+    case Diagram::UnsprungWeight:
+        return QStringLiteral("The car from above on the scales, its frame on jack stands and "
+                              "its springs removed.");
+    case Diagram::Fuel:
+        return QStringLiteral("The fuel cell from the side and from above: A is its distance to "
+                              "the axle center, B its height above the ground and C its distance "
+                              "to the chassis centerline.");
+    case Diagram::AddWeight:
+        return QStringLiteral("The car from above and from the side with the added weight: A is "
+                              "its distance to the right rear tire center, B to the rear axle and "
+                              "C its height above the ground.");
+    case Diagram::SubtractWeight:
+        return QStringLiteral("The car from above and from the side with the removed weight: A is "
+                              "its distance to the right rear tire center, B to the rear axle and "
+                              "C its height above the ground.");
+    case Diagram::RearRollCenter:
+        return QStringLiteral("The rear axle from behind with the Panhard bar: A is the height of "
+                              "its axle end and B the height of its frame end above the ground.");
+    case Diagram::SpringRates:
+        return QStringLiteral("The car from above with the spring at each wheel.");
+    case Diagram::MotionRatioLeftFront:
+        return QStringLiteral("The left front lower A-arm from the front: A, B and C are the "
+                              "distances from its pivot to the spring, the sway bar attachment "
+                              "and the ball joint; D is the distance from the chassis centerline "
+                              "to the pivot.");
+    case Diagram::MotionRatioRightFront:
+        return QStringLiteral("The right front lower A-arm from the front: A, B and C are the "
+                              "distances from its pivot to the spring, the sway bar attachment "
+                              "and the ball joint; D is the distance from the chassis centerline "
+                              "to the pivot.");
+    case Diagram::MotionRatioRear:
+        return QStringLiteral("The rear axle from behind with its two springs: A and B are the "
+                              "distances from the bottoms of the left and right springs to the "
+                              "chassis centerline; C and D are the angles of the left and right "
+                              "springs.");
+    case Diagram::SwayBarStock:
+        return QStringLiteral("A stock sway bar with its dimensions: A the outer and B the inner "
+                              "diameter, C the length of the bar and D the length of its arm.");
+    case Diagram::SwayBarDiameters:
+        return QStringLiteral("The end of the sway bar: A is its outer and B its inner diameter.");
+    case Diagram::SwayBarLength:
+        return QStringLiteral("The sway bar from above: C is its length.");
+    case Diagram::SwayBarArm:
+        return QStringLiteral("The sway bar arm: D is its length.");
+    }
+    return QString();
+}
 
 void tabChain(std::initializer_list<QWidget*> widgets) {
     QWidget* previous = nullptr;

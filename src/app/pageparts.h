@@ -38,6 +38,13 @@ QGroupBox* notePanel(const QStringList& paragraphs, QWidget* parent);
 // A tab's measuring diagram, as large as its place allows, undistorted.
 QWidget* diagramPlace(Diagram diagram, QWidget* parent);
 
+// What a diagram shows, in words, for screen readers.
+QString diagramDescription(Diagram diagram);
+
+// A box's name for screen readers: its letter and what it asks for,
+// "A: Rolling radius.  (inches)"; the description alone without a letter.
+QString boxName(const QString& letter, const QString& description);
+
 // Tab visits the widgets in this order.
 void tabChain(std::initializer_list<QWidget*> widgets);
 

@@ -65,6 +65,7 @@ void SimpleInputPage::buildFourWheels(const SimplePageDef& def, InputBoxes& boxe
         const auto& r = def.rows.at(k);
         auto* cell = new QVBoxLayout;
         EntryBox* box = boxes.create(r.index, this);
+        box->setAccessibleName(boxName(r.letter, r.description));
         box->setMaximumWidth(110);
         box->setMinimumWidth(70);
         QLabel* text = textLabel(r.description, this);

@@ -25,6 +25,8 @@ QWidget* diagramView(int view, QWidget* parent) {
                                         Diagram::SwayBarLength, Diagram::SwayBarArm};
     auto* w = new DiagramWidget(kDiagrams[view], parent);
     w->setObjectName(QLatin1String(kNames[view]));
+    w->setAccessibleName(diagramName(kDiagrams[view]));
+    w->setAccessibleDescription(diagramDescription(kDiagrams[view]));
     w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return w;
 }

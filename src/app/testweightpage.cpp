@@ -11,6 +11,7 @@
 #include "app/inputcontext.h"
 #include "app/pageparts.h"
 #include "calc/weightchange.h"
+#include "widgets/lettering.h"
 
 namespace veltrace {
 namespace {
@@ -26,6 +27,8 @@ QWidget* valueWithUnit(QLabel*& value, const QString& unit, QWidget* parent) {
     QFont f = value->font();
     f.setBold(true);
     value->setFont(f);
+    // Test fills in results: the picture between them must not move.
+    reserveTextWidth(value, QStringLiteral("-8888.88"));
     row->addWidget(value);
     row->addWidget(new QLabel(unit, w));
     return w;

@@ -1,6 +1,7 @@
 #include "platform/qtplatform.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -8,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+
+#include "widgets/lettering.h"
 
 namespace veltrace {
 
@@ -74,25 +77,52 @@ void QtPrinter::abortDocument() {
     painter_.reset();
 }
 
-Answer QtPlatform::showMessage(QWidget* parent, const Message& m) {
-    QMessageBox box(parent);
-    box.setWindowTitle(QString::fromStdString(m.title));
-    box.setText(QString::fromStdString(m.text));
+QString keepHyphenatedWords(const QString& text, const QFont& font) {
+    // U+2011 where the font draws it; otherwise a word joiner after the
+    // hyphen, which draws nothing and forbids the break all the same.
+    const bool nonBreaking = QFontMetrics(font).inFontUcs4(0x2011);
+    QString out;
+    out.reserve(text.size() + 4);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool inWord = c == u'-' && i > 0 && i + 1 < text.size() &&
+                            text.at(i - 1).isLetterOrNumber() && text.at(i + 1).isLetterOrNumber();
+        if (!inWord)
+            out += c;
+        else if (nonBreaking)
+            out += QChar(0x2011);
+        else
+            out += QStringLiteral("-\u2060");
+    }
+    return out;
+}
+
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const Message& m) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    followWindowFont(box.get(), parent);
+    box->setWindowTitle(QString::fromStdString(m.title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(keepHyphenatedWords(QString::fromStdString(m.text), box->font()));
     switch (m.icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
     }
     switch (m.buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok: box->setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    return box;
+}
+
+Answer QtPlatform::showMessage(QWidget* parent, const Message& m) {
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, m);
+    switch (box->exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -101,26 +131,42 @@ Answer QtPlatform::showMessage(QWidget* parent, const Message& m) {
 }
 
 QString qtNameFilter(const QString& filter) {
-    const int bar = filter.indexOf('|');
-    if (bar < 0) return filter;
-    return filter.left(bar) + " (" + filter.mid(bar + 1) + ")";
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 2) return filter;
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        // Qt shows the pattern after the description; one that names it
+        // already would show it twice.
+        const QString named = u'(' + pattern + u')';
+        if (description.endsWith(named)) description.chop(named.size());
+        filters << description.trimmed() + QStringLiteral(" (") + pattern + u')';
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void setUpFileDialog(QFileDialog& dialog, QWidget* owner, const CommonDialog& d, bool save) {
+    // Qt's own dialog, so that it can take the owner's lettering.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    followWindowFont(&dialog, owner);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(qtNameFilter(d.filter));
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.overwritePrompt);
+    if (!d.fileName.isEmpty()) dialog.selectFile(d.fileName);
 }
 
 std::optional<QString> QtPlatform::showOpen(QWidget* parent, const CommonDialog& d) {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(qtNameFilter(d.filter));
+    setUpFileDialog(dialog, parent, d, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
 std::optional<QString> QtPlatform::showSave(QWidget* parent, const CommonDialog& d) {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtNameFilter(d.filter));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.overwritePrompt);
+    setUpFileDialog(dialog, parent, d, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }

@@ -5,6 +5,9 @@
 
 #include "platform/platform.h"
 
+class QFileDialog;
+class QFont;
+class QMessageBox;
 class QPrinter;
 
 namespace veltrace {
@@ -38,7 +41,16 @@ private:
     QtPrinter printer_;
 };
 
-// "DEZavu(*.qbx)|*.qbx" as a Qt name filter: "DEZavu(*.qbx) (*.qbx)".
+// "DEZavu(*.qbx)|*.qbx" as a Qt name filter: "DEZavu (*.qbx)", the pattern
+// shown once; pairs after the first become further filters.
 QString qtNameFilter(const QString& filter);
+
+// What the dialogs above run, for a look before they are shown.
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const Message& message);
+void setUpFileDialog(QFileDialog& dialog, QWidget* owner, const CommonDialog& d, bool save);
+
+// A hyphen between letters or digits ("A-arm") made unbreakable, so that
+// a wrapped text never splits the word.
+QString keepHyphenatedWords(const QString& text, const QFont& font);
 
 }  // namespace veltrace

@@ -1,0 +1,115 @@
+// Not a test: shows the real program on the current screen and saves a PNG
+// of every kind of window it opens over the input and analysis windows:
+// message boxes, file dialogs, menus, the four result dialogs and the
+// analysis pages. The folder is the first argument. Run it under Xvfb (with
+// a window manager to see the frames) to look at the lettering at a size.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "analysis/analysiswindow.h"
+#include "app/frontrollcenterpage.h"
+#include "app/inputwindow.h"
+#include "app/program.h"
+#include "cardata/carfile.h"
+#include "dialogs/cgdialog.h"
+#include "dialogs/rcdialog.h"
+#include "dialogs/rrcdialog.h"
+#include "dialogs/wrdialog.h"
+#include "inputfixture.h"
+#include "platform/qtplatform.h"
+
+using namespace veltrace;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    QtPlatform platform;
+    Program program(platform);
+    program.start(QGuiApplication::primaryScreen()->size());
+    InputWindow& w = program.input();
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(300);
+    auto grab = [&](const QString& name) {
+        QTest::qWait(200);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/" + name + ".png");
+    };
+    auto showBox = [&](QWidget* owner, const Message& m, const QString& name) {
+        const auto box = messageBox(owner, m);
+        box->show();
+        grab(name);
+        box->hide();
+    };
+    showBox(&w, msg::importOffer, "box-importoffer");
+    showBox(&w, msg::worksheetOffer, "box-worksheets");
+    showBox(&w, msg::tireCenterReset, "box-tirecenters");
+
+    const CommonDialog files[] = {{"*.qbx", "DEZavu (*.qbx)|*.qbx", false},
+                                  {"*.qbx", "DEZavu(*.qbx)|*.qbx", true},
+                                  {"*.kmr", "KMRwin(*.kmr)|*.kmr", false}};
+    const char* fileNames[] = {"file-open", "file-save", "file-import"};
+    for (int i = 0; i < 3; ++i) {
+        QFileDialog dialog(&w);
+        setUpFileDialog(dialog, &w, files[i], i == 1);
+        dialog.show();
+        grab(fileNames[i]);
+        dialog.hide();
+    }
+
+    QMenu* susp = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->text() == "&Suspension") susp = a->menu();
+    if (susp) {
+        susp->popup(w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(susp->menuAction()).bottomLeft()));
+        QTest::qWait(200);
+        if (QMenu* roll = susp->findChild<QMenu*>())
+            roll->popup(susp->mapToGlobal(susp->actionGeometry(roll->menuAction()).topRight()));
+        grab("menu-suspension");
+        susp->hide();
+    }
+
+    // The four result dialogs over a complete car with the A-arms of the
+    // test file.
+    for (const auto& [i, t] : kCompleteCar) w.inputs().setText(i, t);
+    readKmrFile(VT_SOURCE_DIR "/tests/fixtures/ford.kmr", w.car());
+    w.frontRollCenterPage()->boxA()->setText("1");  // no import offer
+    w.selectTab(5);
+    w.findChild<QPushButton*>("btnapply2")->click();
+    grab("dialog-cg");
+    w.cgDialog()->cancelButton()->click();
+    w.selectTab(10);
+    w.findChild<QPushButton*>("btnfrcapply")->click();
+    grab("dialog-rc");
+    w.frontRollCenterPage()->rcDialog()->cancelButton()->click();
+    w.selectTab(11);
+    w.findChild<QPushButton*>("btnapply8")->click();
+    grab("dialog-rrc");
+    w.rrcDialog()->cancelButton()->click();
+    w.selectTab(14);
+    w.findChild<QPushButton*>("btnapply11")->click();
+    grab("dialog-wr");
+    w.wrDialog()->okayButton()->click();  // on to the analysis window
+
+    auto* analysis = dynamic_cast<AnalysisWindow*>(program.analysisWindow());
+    if (!analysis) return 1;
+    QApplication::setActiveWindow(analysis);
+    for (int tab = 1; tab <= 5; ++tab) {
+        analysis->selectTab(tab);
+        grab(QStringLiteral("analysis%1").arg(tab));
+    }
+    analysis->selectTab(2);
+    const char* answers[] = {"5", "150", "12", ""};
+    for (int i = 0; i < 3; ++i) analysis->box(i)->setText(answers[i]);
+    analysis->findChild<QPushButton*>("btnwtapply")->click();
+    grab("analysis2-results");
+    showBox(analysis, msg::weightTransferError, "box-analysis");
+    return 0;
+}
