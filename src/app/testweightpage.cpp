@@ -16,8 +16,10 @@
 namespace veltrace {
 namespace {
 
-// A value label followed by its unit ("lbs." or "%").
-QWidget* valueWithUnit(QLabel*& value, const QString& unit, QWidget* parent) {
+// A value label followed by its unit ("lbs." or "%"), with room for the
+// longest value it shows.
+QWidget* valueWithUnit(QLabel*& value, const QString& unit, const QString& longest,
+                       QWidget* parent) {
     auto* w = new QWidget(parent);
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
@@ -28,7 +30,7 @@ QWidget* valueWithUnit(QLabel*& value, const QString& unit, QWidget* parent) {
     f.setBold(true);
     value->setFont(f);
     // Test fills in results: the picture between them must not move.
-    reserveTextWidth(value, QStringLiteral("-8888.88"));
+    reserveTextWidth(value, longest);
     row->addWidget(value);
     row->addWidget(new QLabel(unit, w));
     return w;
@@ -53,11 +55,14 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     QWidget* cornerCells[4];
     QWidget* percentCells[4];
     for (int i = 0; i < 4; ++i) {
-        cornerCells[i] = valueWithUnit(corners_[i], "lbs.", this);
+        cornerCells[i] = valueWithUnit(corners_[i], "lbs.", "-8888.88", this);
         corners_[i]->setObjectName(cornerNames[i]);
-        percentCells[i] = valueWithUnit(percents_[i], "%", this);
+        percentCells[i] = valueWithUnit(percents_[i], "%", "-88.88", this);
         percents_[i]->setObjectName(percentNames[i]);
     }
+    // Front and rear sit between the wheels, centred in their room.
+    percents_[0]->setAlignment(Qt::AlignCenter);
+    percents_[1]->setAlignment(Qt::AlignCenter);
     percents_[0]->setAutoFillBackground(true);
     QPalette yellow = percents_[0]->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));

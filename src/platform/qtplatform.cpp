@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QAbstractItemView>
 
 #include "widgets/lettering.h"
 
@@ -155,6 +157,20 @@ void setUpFileDialog(QFileDialog& dialog, QWidget* owner, const CommonDialog& d,
     dialog.setNameFilter(qtNameFilter(d.filter));
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.overwritePrompt);
     if (!d.fileName.isEmpty()) dialog.selectFile(d.fileName);
+    // Qt sizes its dialog for the desktop's lettering: a larger one needs
+    // room in proportion, within the owner's screen.
+    const qreal grown = qreal(QFontInfo(dialog.font()).pixelSize()) /
+                        QFontInfo(QApplication::font()).pixelSize();
+    if (grown <= 1.05) return;
+    QSize size = (QSizeF(dialog.size()) * grown).toSize();
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    dialog.resize(size);
+    // The places on the left keep their names readable.
+    if (auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {
+        const int word = QFontMetrics(dialog.font()).horizontalAdvance(QStringLiteral("Computer"));
+        places->setMinimumWidth(word + places->iconSize().width() + 48);
+    }
 }
 
 std::optional<QString> QtPlatform::showOpen(QWidget* parent, const CommonDialog& d) {

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "analysis/analysiswindow.h"
 #include "app/frontrollcenterpage.h"
 #include "app/inputwindow.h"
 #include "app/program.h"
-#include "cardata/carfile.h"
 #include "dialogs/cgdialog.h"
 #include "dialogs/rcdialog.h"
 #include "dialogs/rrcdialog.h"
@@ -42,6 +42,17 @@ int main(int argc, char** argv) {
         QTest::qWait(200);
         QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/" + name + ".png");
     };
+    // A message box the run did not expect is saved and answered, so the
+    // run never waits for a user.
+    int unexpected = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                out + QStringLiteral("/unexpected-%1.png").arg(++unexpected));
+            box->reject();
+        }
+    });
     auto showBox = [&](QWidget* owner, const Message& m, const QString& name) {
         const auto box = messageBox(owner, m);
         box->show();
@@ -76,10 +87,17 @@ int main(int argc, char** argv) {
         susp->hide();
     }
 
+    watch.start(500);
+
     // The four result dialogs over a complete car with the A-arms of the
     // test file.
     for (const auto& [i, t] : kCompleteCar) w.inputs().setText(i, t);
-    readKmrFile(VT_SOURCE_DIR "/tests/fixtures/ford.kmr", w.car());
+    const double upper[3][3] = {{12, 14, 22}, {12, 14, 10}, {22, 15, 16}};
+    const double lower[3][3] = {{8, 7, 24}, {8, 7, 8}, {24, 6, 16}};
+    for (int point = 0; point < 3; ++point)
+        for (int axis = 0; axis < 3; ++axis)
+            for (int arm = 0; arm < 4; ++arm)
+                w.car().armpoints[axis][point][arm] = arm % 2 ? lower[point][axis] : upper[point][axis];
     w.frontRollCenterPage()->boxA()->setText("1");  // no import offer
     w.selectTab(5);
     w.findChild<QPushButton*>("btnapply2")->click();
@@ -93,6 +111,15 @@ int main(int argc, char** argv) {
     w.findChild<QPushButton*>("btnapply8")->click();
     grab("dialog-rrc");
     w.rrcDialog()->cancelButton()->click();
+    // The Add Weight page before and after Test.
+    const char* weight[] = {"17", "61", "12", "33.3"};
+    for (int k = 0; k < 4; ++k) w.inputs().setText(22 + k, weight[k]);
+    w.selectTab(8);
+    grab("tab08-before");
+    w.findChild<QPushButton*>("btnaddtest")->click();
+    grab("tab08-tested");
+    for (int k = 0; k < 4; ++k) w.inputs().setText(22 + k, "0");
+    w.findChild<QPushButton*>("btnaddtest")->click();
     w.selectTab(14);
     w.findChild<QPushButton*>("btnapply11")->click();
     grab("dialog-wr");
@@ -110,6 +137,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) analysis->box(i)->setText(answers[i]);
     analysis->findChild<QPushButton*>("btnwtapply")->click();
     grab("analysis2-results");
+    watch.stop();
     showBox(analysis, msg::weightTransferError, "box-analysis");
     return 0;
 }

@@ -69,6 +69,9 @@ private slots:
         QFileDialog files(w);
         setUpFileDialog(files, w, {"*.qbx", "DEZavu (*.qbx)|*.qbx", false}, false);
         checkLettering(&files, want, "file dialog");
+        QFileDialog plain;
+        setUpFileDialog(plain, nullptr, {"*.qbx", "DEZavu (*.qbx)|*.qbx", false}, false);
+        QVERIFY2(files.width() > plain.width(), "the dialog has no room for its larger lettering");
 
         // The menus, and a narrow window's overflow menu.
         auto menus = [w] {
