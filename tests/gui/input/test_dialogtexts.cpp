@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextLayout>
+#include <QStandardPaths>
 #include <QtTest>
 #include <optional>
 
@@ -81,6 +82,9 @@ class TestDialogTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    // File dialogs keep their state in the user's settings; not these.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void nameFilter_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("shown");

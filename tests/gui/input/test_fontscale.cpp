@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "analysis/analysiswindow.h"
@@ -48,6 +49,9 @@ class TestFontScale : public QObject {
     Q_OBJECT
 
 private slots:
+    // File dialogs keep their state in the user's settings; not these.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     // Two window sizes whose lettering is larger than the desktop's, and
     // different from each other.
     void inputWindow_data() {
