@@ -57,6 +57,16 @@ std::optional<QFont> fontWithout(uint ucs4) {
     return std::nullopt;
 }
 
+// `text` painted on one line.
+QImage drawn(const QString& text, const QFont& font) {
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 20, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.drawText(QPointF(10, 28), text);
+    return image;
+}
+
 using Geometry = QList<QPair<QString, QRect>>;
 
 // Where every visible widget of `page` sits.
@@ -188,8 +198,16 @@ private slots:
         const std::optional<QFont> without = fontWithout(0x2011);
         if (!without) QSKIP("every installed font has U+2011");
         QCOMPARE(keepHyphenatedWords(text, *without), joined);
-        const QString sentence = keepHyphenatedWords(QString::fromStdString(msg::importOffer.text), *without);
+        const QString original = QString::fromStdString(msg::importOffer.text);
+        const QString sentence = keepHyphenatedWords(original, *without);
         QCOMPARE(splitWidth(sentence, *without), 0);
+    }
+
+    // The joiner draws nothing: on one line the word looks as it did.
+    void joinerIsInvisible() {
+        const QFont font;
+        QCOMPARE(drawn(QStringLiteral("the A-") + QChar(0x2060) + QStringLiteral("arm"), font),
+                 drawn(QStringLiteral("the A-arm"), font));
     }
 
     // Test writes longer numbers into the result labels; nothing on the
