@@ -71,9 +71,9 @@ QString armPictureDescription(const QString& fileName) {
     const QString arm = QStringLiteral("%1 %2 A-arm")
                             .arg(QLatin1String(p->side == ArmSide::Left ? "left" : "right"),
                                  QLatin1String(p->level == ArmLevel::Upper ? "upper" : "lower"));
-    const char* measure = p->axis == ArmAxis::X   ? "distance to the chassis centerline"
-                          : p->axis == ArmAxis::Y ? "height above the ground"
-                                                  : "distance to a reference line in front of the car";
+    const char* measure = "distance to a reference line in front of the car";
+    if (p->axis == ArmAxis::X) measure = "distance to the chassis centerline";
+    if (p->axis == ArmAxis::Y) measure = "height above the ground";
     return QStringLiteral("%1 style front suspension, the %2: A marks its rear pivot, B its front "
                           "pivot and C its ball joint, each with its %3.")
         .arg(QLatin1String(p->style == ArmStyle::Ford ? "Ford" : "GM"), arm,

@@ -47,7 +47,8 @@ public:
 private:
     void fit() {
         const QMargins m = w_->contentsMargins();
-        w_->setMinimumWidth(w_->fontMetrics().horizontalAdvance(sample_) + m.left() + m.right() + 2);
+        const int text = w_->fontMetrics().horizontalAdvance(sample_);
+        w_->setMinimumWidth(text + m.left() + m.right() + 2);
     }
     QWidget* w_;
     QString sample_;
@@ -68,7 +69,8 @@ public:
         } else if (event->type() == QEvent::ChildAdded) {
             // Not a menu yet while its constructor runs.
             QPointer<QObject> child = static_cast<QChildEvent*>(event)->child();
-            QMetaObject::invokeMethod(this, [this, child] { follow(child); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, child] { follow(child); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -76,8 +78,8 @@ public:
 private:
     void follow(QObject* child) {
         auto* menu = qobject_cast<QMenu*>(child);
-        if (menu && owner_ && !menu->findChild<QObject*>(QStringLiteral("fontFollower"),
-                                                          Qt::FindDirectChildrenOnly))
+        if (menu && owner_ &&
+            !menu->findChild<QObject*>(QStringLiteral("fontFollower"), Qt::FindDirectChildrenOnly))
             followWindowFont(menu, owner_);
     }
     QMenuBar* bar_;

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     for (QAction* a : w.menuBar()->actions())
         if (a->text() == "&Suspension") susp = a->menu();
     if (susp) {
-        susp->popup(w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(susp->menuAction()).bottomLeft()));
+        const QRect item = w.menuBar()->actionGeometry(susp->menuAction());
+        susp->popup(w.menuBar()->mapToGlobal(item.bottomLeft()));
         QTest::qWait(200);
         if (QMenu* roll = susp->findChild<QMenu*>())
             roll->popup(susp->mapToGlobal(susp->actionGeometry(roll->menuAction()).topRight()));
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     for (int point = 0; point < 3; ++point)
         for (int axis = 0; axis < 3; ++axis)
             for (int arm = 0; arm < 4; ++arm)
-                w.car().armpoints[axis][point][arm] = arm % 2 ? lower[point][axis] : upper[point][axis];
+                w.car().armpoints[axis][point][arm] =
+                    arm % 2 ? lower[point][axis] : upper[point][axis];
     w.frontRollCenterPage()->boxA()->setText("1");  // no import offer
     w.selectTab(5);
     w.findChild<QPushButton*>("btnapply2")->click();

@@ -100,7 +100,8 @@ private slots:
             w->selectTab(10);
             frc->setFordChecked(ford);
             for (int screen = 1; screen <= 12; ++screen) {
-                const QString where = QStringLiteral("%1 screen %2").arg(ford ? "Ford" : "GM").arg(screen);
+                const QString where =
+                    QStringLiteral("%1 screen %2").arg(ford ? "Ford" : "GM").arg(screen);
                 walk.check(w, where);
                 if (QTest::currentTestFailed()) return;
                 QWidget* picture = w->findChild<QWidget*>("picfrc");
@@ -134,7 +135,8 @@ private slots:
         }
         // The Weight Transfer page's second face, with the results.
         w.selectTab(2);
-        auto* transfer = dynamic_cast<WeightTransferPage*>(w.findChild<QWidget*>("frmweighttransfer"));
+        auto* transfer =
+            dynamic_cast<WeightTransferPage*>(w.findChild<QWidget*>("frmweighttransfer"));
         QVERIFY(transfer);
         transfer->setResultState(true);
         walk.check(&w, "weight transfer results");

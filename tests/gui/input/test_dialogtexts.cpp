@@ -74,8 +74,9 @@ Geometry geometryOf(QWidget* page) {
     Geometry g;
     for (QWidget* w : page->findChildren<QWidget*>())
         if (w->isVisible())
-            g << qMakePair(QStringLiteral("%1 %2").arg(w->metaObject()->className(), w->objectName()),
-                           QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
+            g << qMakePair(
+                QStringLiteral("%1 %2").arg(w->metaObject()->className(), w->objectName()),
+                QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
     return g;
 }
 
@@ -229,11 +230,13 @@ private slots:
         const int first = tab == 8 ? 22 : 26;
         f.load({{first, "17"}, {first + 1, "61"}, {first + 2, "12"}, {first + 3, "33.3"}});
         f.window->selectTab(tab);
-        TestWeightPage* page = tab == 8 ? f.window->addWeightPage() : f.window->subtractWeightPage();
+        TestWeightPage* page =
+            tab == 8 ? f.window->addWeightPage() : f.window->subtractWeightPage();
         settle();
         auto texts = [page] {
             QStringList t;
-            for (int i = 0; i < 4; ++i) t << page->cornerLabel(i)->text() << page->percentLabel(i)->text();
+            for (int i = 0; i < 4; ++i)
+                t << page->cornerLabel(i)->text() << page->percentLabel(i)->text();
             return t;
         };
         const QStringList shown = texts();

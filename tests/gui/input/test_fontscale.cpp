@@ -130,8 +130,9 @@ private slots:
         const int want = px(&w);
         QCOMPARE(want, qBound(11, size.height() / 44, 24));
         checkLettering(messageBox(&w, msg::weightTransferError).get(), want, "message box");
-        checkLettering(messageBox(w.findChild<QWidget*>("txtinput1"), msg::weightTransferError).get(),
-                       want, "box from an entry box");
+        QWidget* boxB = w.findChild<QWidget*>("txtinput1");
+        checkLettering(messageBox(boxB, msg::weightTransferError).get(), want,
+                       "box from an entry box");
     }
 };
 
