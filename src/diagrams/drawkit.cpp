@@ -69,17 +69,56 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size) {
     p.restore();
 }
 
+namespace {
+
+// Where segment a-b runs inside `box`, as parameters 0..1 along it.
+bool spanInside(QPointF a, QPointF b, const QRectF& box, qreal& t0, qreal& t1) {
+    t0 = 0;
+    t1 = 1;
+    const QPointF d = b - a;
+    const qreal edges[4][2] = {{-d.x(), a.x() - box.left()},
+                               {d.x(), box.right() - a.x()},
+                               {-d.y(), a.y() - box.top()},
+                               {d.y(), box.bottom() - a.y()}};
+    for (const auto& e : edges) {
+        if (qAbs(e[0]) < 1e-12) {
+            if (e[1] < 0) return false;
+            continue;
+        }
+        const qreal t = e[1] / e[0];
+        if (e[0] < 0)
+            t0 = qMax(t0, t);
+        else
+            t1 = qMin(t1, t);
+    }
+    return t0 < t1;
+}
+
+}  // namespace
+
+// Room left between a letter's glyphs and the line it labels.
+constexpr qreal kLetterGap = 3;
+
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at) {
+    const QPointF mid = a + (b - a) * at;
+    qreal t0 = 1, t1 = 1;
+    if (!letter.isEmpty()) {
+        const QRectF gap = letterBox(letter, mid).adjusted(-kLetterGap, -kLetterGap, kLetterGap, kLetterGap);
+        if (!spanInside(a, b, gap, t0, t1))
+            t0 = t1 = 1;
+    }
     p.save();
     p.setPen(pen(kThin));
-    p.drawLine(a, b);
+    p.drawLine(a, a + (b - a) * t0);
+    if (t1 < 1)
+        p.drawLine(a + (b - a) * t1, b);
     qreal length = QLineF(a, b).length();
     qreal head = qMin<qreal>(8, length / 3);
     arrowHead(p, a, b, head);
     arrowHead(p, b, a, head);
     p.restore();
     if (!letter.isEmpty())
-        tag(p, a + (b - a) * at, letter);
+        tag(p, mid, letter);
 }
 
 void hollowBar(QPainter& p, QPointF a, QPointF b, qreal width) {
@@ -119,19 +158,23 @@ void angleDimension(QPainter& p, QPointF center, qreal radius, qreal fromDeg, qr
         letter);
 }
 
+QRectF letterBox(const QString& text, QPointF at, qreal pixels, bool bold) {
+    QRectF glyphs = QFontMetricsF(font(pixels, bold)).tightBoundingRect(text);
+    glyphs.moveCenter(at);
+    return glyphs;
+}
+
 void tag(QPainter& p, QPointF at, const QString& text, qreal pixels, bool bold) {
     p.save();
     p.setFont(font(pixels, bold));
-    QFontMetricsF metrics(p.font());
-    QRectF box = metrics.boundingRect(text);
-    qreal w = metrics.horizontalAdvance(text) + pixels * 0.35;
-    qreal h = metrics.ascent() + metrics.descent() * 0.4;
-    box = QRectF(at.x() - w / 2, at.y() - h / 2, w, h);
+    // The glyphs themselves, not the line height, are centred on `at`.
+    const QRectF ink = QFontMetricsF(p.font()).tightBoundingRect(text);
+    const QRectF box = letterBox(text, at, pixels, bold);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRect(box);
+    p.drawRect(box.adjusted(-2, -2, 2, 2));
     p.setPen(Qt::black);
-    p.drawText(box, Qt::AlignCenter, text);
+    p.drawText(box.topLeft() - ink.topLeft(), text);
     p.restore();
 }
 

@@ -33,8 +33,8 @@ QFont font(qreal pixels, bool bold = false);
 // A filled arrowhead whose tip is `tip`, pointing away from `from`.
 void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size = 8);
 
-// A dimension line with an arrowhead at both ends and `letter` on a white
-// patch at `at` (0 = at a, 1 = at b; the middle by default).
+// A dimension line with an arrowhead at both ends and `letter` in a gap of
+// the line at `at` (0 = at a, 1 = at b; the middle by default).
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at = 0.5);
 // A thick link drawn as a hollow bar, as arms and rods are.
 void hollowBar(QPainter& p, QPointF a, QPointF b, qreal width);
@@ -45,6 +45,8 @@ void extension(QPainter& p, QPointF from, QPointF to);
 void angleDimension(QPainter& p, QPointF center, qreal radius, qreal fromDeg, qreal toDeg,
                     const QString& letter);
 
+// Where tag() puts the glyphs of `text` centred on `at`.
+QRectF letterBox(const QString& text, QPointF at, qreal pixels = kLetterPx, bool bold = true);
 // Text centred on `at` over a white patch so that lines behind stay readable.
 void tag(QPainter& p, QPointF at, const QString& text, qreal pixels = kLetterPx, bool bold = true);
 // Plain text centred on `at`, no patch.

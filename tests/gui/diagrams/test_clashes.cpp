@@ -1,0 +1,89 @@
+// No letter or word of any drawing touches a line, ink or another text:
+// every A-arm picture and every measuring diagram, painted onto a recorder
+// at its natural size.
+
+#include <QPainter>
+#include <QtTest>
+
+#include "diagrams/armdiagrams.h"
+#include "diagrams/diagrams.h"
+#include "diagrams/recorder.h"
+
+using namespace veltrace;
+
+namespace {
+// Clear room around every text, in pixels of the natural size.
+constexpr qreal kClearance = 1.5;
+}  // namespace
+
+class ClashesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void recorderSeesLinesTextsAndInk();
+    void textsStayClear_data();
+    void textsStayClear();
+};
+
+void ClashesTest::recorderSeesLinesTextsAndInk() {
+    // A fixture with one fault of each kind, and the same texts moved clear.
+    auto record = [](bool clear) {
+        auto r = std::make_unique<draw::Recorder>(QSize(200, 100));
+        QPainter p(r.get());
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        p.setFont(font);
+        p.scale(2, 2);  // the boxes come back in device pixels
+        p.drawLine(QPointF(0, 10), QPointF(100, 10));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(80, 40), 6, 6);
+        p.setPen(QPen(Qt::white, 3));
+        p.drawLine(QPointF(0, 30), QPointF(40, 30));  // white is not ink
+        p.setPen(Qt::black);
+        p.drawText(QPointF(5, clear ? 30 : 14), QStringLiteral("A"));
+        p.drawText(QPointF(clear ? 30 : 11, clear ? 30 : 14), QStringLiteral("B"));
+        p.drawText(QPointF(clear ? 55 : 78, 45), QStringLiteral("C"));
+        return r;
+    };
+    const auto clash = record(false);
+    QCOMPARE(clash->texts().size(), size_t(3));
+    // The glyphs of "A" at (5, 14), doubled: capital height above the baseline.
+    const QRectF a = clash->texts()[0].box;
+    QVERIFY2(qAbs(a.bottom() - 28) < 1 && a.height() > 10 && a.height() < 18 && qAbs(a.left() - 10) < 2,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())));
+    const QStringList found = draw::clashes(*clash, kClearance);
+    QVERIFY2(found.filter("'A' touches 'B'").size() == 1, qPrintable(found.join('\n')));
+    QVERIFY2(found.filter("'A' touches a line").size() == 1, qPrintable(found.join('\n')));
+    QVERIFY2(found.filter("'C' lies on ink").size() == 1, qPrintable(found.join('\n')));
+    const QStringList none = draw::clashes(*record(true), kClearance);
+    QVERIFY2(none.isEmpty(), qPrintable(none.join('\n')));
+}
+
+void ClashesTest::textsStayClear_data() {
+    QTest::addColumn<QString>("arm");
+    QTest::addColumn<int>("diagram");
+    for (const QString& name : armPictureNames())
+        QTest::newRow(qPrintable(name)) << name << -1;
+    for (Diagram d : allDiagrams())
+        QTest::newRow(qPrintable(diagramName(d))) << QString() << int(d);
+}
+
+void ClashesTest::textsStayClear() {
+    QFETCH(QString, arm);
+    QFETCH(int, diagram);
+    const QSize size = arm.isEmpty() ? aspect(Diagram(diagram)).toSize() : kArmPictureSize;
+    draw::Recorder drawing(size);
+    {
+        QPainter p(&drawing);
+        if (arm.isEmpty())
+            paintDiagram(p, QRectF(QPointF(0, 0), size), Diagram(diagram));
+        else
+            paintArmDiagram(p, QRectF(QPointF(0, 0), size), *parseArmPictureName(arm));
+    }
+    QVERIFY(drawing.texts().size() >= 2);
+    QVERIFY(drawing.strokes().size() >= 10);
+    const QStringList found = draw::clashes(drawing, kClearance);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(ClashesTest)
+#include "test_clashes.moc"
