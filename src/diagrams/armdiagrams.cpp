@@ -7,6 +7,7 @@
 
 #include "diagrams/diagrams.h"
 #include "diagrams/drawkit.h"
+#include "diagrams/recorder.h"
 
 namespace veltrace {
 namespace {
@@ -78,27 +79,59 @@ std::vector<qreal> spread(const std::vector<qreal>& wanted, qreal gap) {
     return placed;
 }
 
+// Clear room around every letter, in pixels of the natural size.
+constexpr qreal kLetterRoom = 2;
+constexpr qreal kPointLetterPx = 13;
+// Dimension lines with their arrowheads, as wide as the letters must avoid.
+constexpr qreal kDimensionWidth = 5;
+
 class ArmPainter {
 public:
     ArmPainter(QPainter& p, const ArmPicture& picture)
         : p_(p), pic_(picture), corner_(cornerFor(picture.style)) {}
 
+    // The line work is drawn once onto a recorder to find where the letters
+    // have room, then for real.
     void paint() {
-        title();
-        if (pic_.axis == ArmAxis::Y) {
+        if (pic_.axis == ArmAxis::Y)
             fitSide();
-            sideView();
-        } else {
+        else
             fitTop();
-            topView();
+        Recorder sketch(kArmPictureSize);
+        {
+            QPainter q(&sketch);
+            lineWork(q);
+            pointMarks(q);
         }
+        placeLetters(sketch);
+        const std::vector<Dim> placed = dims_;
+        lineWork(p_);
+        dims_ = placed;
+        for (const Dim& d : dims_)
+            dimension(p_, d.a, d.b, d.letter, d.at);
+        pointMarks(p_);
+        for (const Mark& m : marks_)
+            tag(p_, m.letterAt, m.letter, kPointLetterPx);
     }
 
 private:
+    struct Dim {
+        QPointF a, b;
+        QString letter;
+        qreal at = 0.5;
+    };
+    struct Mark {
+        QPointF point;
+        QString letter;
+        QPointF letterAt;
+    };
+
     bool left() const { return pic_.side == ArmSide::Left; }
     bool upper() const { return pic_.level == ArmLevel::Upper; }
     const ArmPoints& measured() const { return upper() ? corner_.upper : corner_.lower; }
     const ArmPoints& other() const { return upper() ? corner_.lower : corner_.upper; }
+    // +1 where the picture's outboard is to the right, -1 where it is to the left.
+    qreal outboard() const { return left() ? -1 : 1; }
 
     // Everything a view has to show, so that the scale can fit it.
     std::vector<P3> extent() const {
@@ -113,7 +146,8 @@ private:
     }
 
     // From above, front at the top; the car's left is the picture's left.
-    // The centerline sits at one edge, the tire at the other.
+    // The centerline sits at one edge, the tire towards the other; the fore
+    // and aft view keeps room beyond the tire for its dimensions.
     void fitTop() {
         qreal zMin = 1e9, zMax = -1e9, xMax = 0;
         for (const P3& v : extent()) {
@@ -121,8 +155,9 @@ private:
             zMax = std::max(zMax, v.z);
             xMax = std::max(xMax, v.x);
         }
+        const qreal lanes = pic_.axis == ArmAxis::Z ? kLaneFirst + 2 * kLaneGap + 12 : 0;
         const QRectF box(28, 54, 324, 214);
-        scale_ = std::min(box.width() / xMax, box.height() / (zMax - zMin));
+        scale_ = std::min((box.width() - lanes) / xMax, box.height() / (zMax - zMin));
         originX_ = left() ? 400 - box.left() : box.left();
         originY_ = box.top() + (box.height() - (zMax - zMin) * scale_) / 2 - zMin * scale_;
     }
@@ -153,7 +188,16 @@ private:
     }
     QPointF at(const P3& v) const { return pic_.axis == ArmAxis::Y ? side(v) : top(v); }
 
-    void title() {
+    void lineWork(QPainter& p) {
+        dims_.clear();
+        title(p);
+        if (pic_.axis == ArmAxis::Y)
+            sideView(p);
+        else
+            topView(p);
+    }
+
+    void title(QPainter& p) {
         QString style = pic_.style == ArmStyle::Gm ? QStringLiteral("GM style") : QStringLiteral("Ford style");
         QString arm = QStringLiteral("%1 %2 A-arm")
                           .arg(left() ? QStringLiteral("left") : QStringLiteral("right"),
@@ -164,118 +208,165 @@ private:
         case ArmAxis::Y: what = QStringLiteral("from the side: height above the floor"); break;
         case ArmAxis::Z: what = QStringLiteral("from above: distance to a reference line ahead"); break;
         }
-        p_.save();
-        p_.setPen(Qt::black);
-        p_.setFont(font(13, true));
-        p_.drawText(QRectF(8, 2, 384, 18), Qt::AlignLeft | Qt::AlignVCenter, arm);
-        p_.setFont(font(11, false));
-        p_.drawText(QRectF(8, 2, 384, 18), Qt::AlignRight | Qt::AlignVCenter, style);
-        p_.drawText(QRectF(8, 19, 384, 16), Qt::AlignLeft | Qt::AlignVCenter, what);
-        p_.restore();
+        p.save();
+        p.setPen(Qt::black);
+        p.setFont(font(13, true));
+        p.drawText(QRectF(8, 2, 384, 18), Qt::AlignLeft | Qt::AlignVCenter, arm);
+        p.setFont(font(11, false));
+        p.drawText(QRectF(8, 2, 384, 18), Qt::AlignRight | Qt::AlignVCenter, style);
+        p.drawText(QRectF(8, 19, 384, 16), Qt::AlignLeft | Qt::AlignVCenter, what);
+        p.restore();
     }
 
-    void drawArm(const ArmPoints& arm, bool isLower, bool heavy) {
+    void drawArm(QPainter& p, const ArmPoints& arm, bool isLower, bool heavy) {
         QPointF a = at(arm.rear), b = at(arm.front), c = at(arm.ball);
         if (!heavy) {
-            p_.save();
-            p_.setPen(phantomPen());
-            p_.drawLine(a, c);
-            p_.drawLine(b, isLower && corner_.strutRod ? mix(c, a, 0.2) : c);
-            p_.drawLine(a, b);
-            p_.restore();
+            p.save();
+            p.setPen(phantomPen());
+            p.drawLine(a, c);
+            p.drawLine(b, isLower && corner_.strutRod ? mix(c, a, 0.2) : c);
+            p.drawLine(a, b);
+            p.restore();
             return;
         }
         if (isLower && corner_.strutRod) {
-            hollowBar(p_, a, c, 6);
-            hollowBar(p_, b, mix(c, a, 0.2), 4);
+            hollowBar(p, a, c, 6);
+            hollowBar(p, b, mix(c, a, 0.2), 4);
         } else {
-            hollowBar(p_, a, c, 6);
-            hollowBar(p_, b, c, 6);
+            hollowBar(p, a, c, 6);
+            hollowBar(p, b, c, 6);
         }
-        p_.save();
-        p_.setPen(pen(kThin, Qt::DashLine));
-        p_.drawLine(a, b);  // the pivot axis
-        p_.restore();
+        p.save();
+        p.setPen(pen(kThin, Qt::DashLine));
+        p.drawLine(a, b);  // the pivot axis
+        p.restore();
     }
 
-    void marks() {
+    void pointMarks(QPainter& p) {
         const ArmPoints& arm = measured();
-        const P3* points[] = {&arm.rear, &arm.front, &arm.ball};
-        const char* letters[] = {"A", "B", "C"};
-        for (int i = 0; i < 3; ++i) {
-            QPointF c = at(*points[i]);
-            pointMark(p_, c, 4.5);
-            // Letters sit outboard of the pivots and beyond the ball joint.
-            qreal out = (i == 2) ? 14 : -14;
-            if (pic_.axis == ArmAxis::Y) {
-                tag(p_, c + QPointF(0, -15), QString::fromLatin1(letters[i]), 13);
-            } else {
-                qreal dx = left() ? -out : out;
-                tag(p_, c + QPointF(dx, -11), QString::fromLatin1(letters[i]), 13);
+        for (const P3* v : {&arm.rear, &arm.front, &arm.ball})
+            pointMark(p, at(*v), 4.5);
+    }
+
+    // Each dimension letter somewhere along its own line, each point letter
+    // beside its point, away from the arm first: wherever the drawing so far
+    // leaves them room.
+    void placeLetters(Recorder& sketch) {
+        auto clearOfDims = [&](const QRectF& box, int except) {
+            for (int j = 0; j < int(dims_.size()); ++j)
+                if (j != except && lineTouches(QLineF(dims_[j].a, dims_[j].b), kDimensionWidth, box, kLetterRoom))
+                    return false;
+            return true;
+        };
+        for (int i = 0; i < int(dims_.size()); ++i) {
+            Dim& d = dims_[i];
+            const qreal length = QLineF(d.a, d.b).length();
+            const qreal keep = std::min<qreal>(0.45, 16 / std::max<qreal>(length, 1));
+            for (qreal t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+                const qreal tt = std::clamp(t, keep, 1 - keep);
+                const QRectF box = letterBox(d.letter, mix(d.a, d.b, tt));
+                if (sketch.isClear(box, kLetterRoom) && clearOfDims(box, i)) {
+                    d.at = tt;
+                    break;
+                }
             }
+            sketch.reserve(d.letter, letterBox(d.letter, mix(d.a, d.b, d.at)));
+        }
+
+        const ArmPoints& arm = measured();
+        const QPointF pts[] = {at(arm.rear), at(arm.front), at(arm.ball)};
+        const QPointF middle = (pts[0] + pts[1] + pts[2]) / 3;
+        const char* letters[] = {"A", "B", "C"};
+        marks_.clear();
+        for (int i = 0; i < 3; ++i) {
+            const QString letter = QString::fromLatin1(letters[i]);
+            const QLineF away(pts[i], pts[i] + (pts[i] - middle));
+            QPointF chosen;
+            bool found = false;
+            for (qreal reach : {13.0, 18.0, 24.0, 30.0}) {
+                for (qreal turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180}) {
+                    QLineF ray = away;
+                    ray.setAngle(away.angle() + turn);
+                    ray.setLength(reach);
+                    const QRectF box = letterBox(letter, ray.p2(), kPointLetterPx);
+                    if (sketch.isClear(box, kLetterRoom) && clearOfDims(box, -1)) {
+                        chosen = ray.p2();
+                        found = true;
+                        break;
+                    }
+                }
+                if (found)
+                    break;
+            }
+            if (!found) {
+                QLineF ray = away;
+                ray.setLength(13);
+                chosen = ray.p2();
+            }
+            sketch.reserve(letter, letterBox(letter, chosen, kPointLetterPx));
+            marks_.push_back({pts[i], letter, chosen});
         }
     }
 
-    void topView() {
+    void topView(QPainter& p) {
         const Corner& k = corner_;
         const bool zoomed = pic_.axis == ArmAxis::X;
         QPointF cl0(top({0, 0, 0}).x(), zoomed ? 50 : top({0, 0, 0}).y() + 6);
         QPointF cl1(cl0.x(), 280);
-        centerline(p_, cl0, cl1);
-        text(p_, cl1 + QPointF(left() ? -6 : 6, 10), QStringLiteral("centerline"), 9);
+        centerline(p, cl0, cl1);
+        text(p, cl1 + QPointF(left() ? -6 : 6, 10), QStringLiteral("centerline"), 9);
         const qreal arrowX = left() ? 22 : 378;
-        frontArrow(p_, QPointF(arrowX, 246), QPointF(arrowX, 272));
+        frontArrow(p, QPointF(arrowX, 246), QPointF(arrowX, 272));
 
         // Frame rail, tire, spring seat.
-        p_.save();
-        p_.setPen(phantomPen());
-        p_.setBrush(Qt::NoBrush);
+        p.save();
+        p.setPen(phantomPen());
+        p.setBrush(Qt::NoBrush);
         const qreal railFront = (cl0.y() - originY_) / scale_, railBack = (cl1.y() - 4 - originY_) / scale_;
-        p_.drawPolygon(QPolygonF({top({4, 0, railFront}), top({7, 0, railFront}), top({7, 0, railBack}),
-                                  top({4, 0, railBack})}));
-        p_.setPen(phantomPen());
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRoundedRect(QRectF(top({kTireInner, 0, kWheelZ - kTireRadius}),
-                                  top({kTireOuter, 0, kWheelZ + kTireRadius}))
-                               .normalized(),
-                           6, 6);
-        p_.restore();
-        text(p_, top({kTireOuter, 0, kWheelZ}) + QPointF(left() ? -14 : 14, 0), QStringLiteral("tire"), 9);
+        p.drawPolygon(QPolygonF({top({4, 0, railFront}), top({7, 0, railFront}), top({7, 0, railBack}),
+                                 top({4, 0, railBack})}));
+        p.drawRoundedRect(QRectF(top({kTireInner, 0, kWheelZ - kTireRadius}),
+                                 top({kTireOuter, 0, kWheelZ + kTireRadius}))
+                              .normalized(),
+                          6, 6);
+        p.restore();
+        // Inside the tire, near its front: the dimensions run past its sides.
+        text(p, top({(kTireInner + kTireOuter) / 2, 0, kWheelZ - kTireRadius}) + QPointF(0, 12),
+             QStringLiteral("tire"), 9);
 
-        drawArm(other(), upper(), false);
-        springTop();
-        drawArm(measured(), !upper(), true);
-        p_.save();
-        p_.setPen(pen(kHeavy));
-        p_.drawLine(top(k.lower.ball), top(k.upper.ball));
-        p_.restore();
+        drawArm(p, other(), upper(), false);
+        springTop(p);
+        drawArm(p, measured(), !upper(), true);
+        p.save();
+        p.setPen(pen(kHeavy));
+        p.drawLine(top(k.lower.ball), top(k.upper.ball));
+        p.restore();
 
         if (pic_.axis == ArmAxis::X)
-            dimensionsFrom(top({0, 0, 0}).x(), false, 22, 0.35);
+            centerlineDimensions(p);
         else
-            referenceDimensions();
-        marks();
+            referenceDimensions(p);
     }
 
-    void springTop() {
+    void springTop(QPainter& p) {
         QPointF c = top(corner_.springLow);
-        p_.save();
-        p_.setPen(pen(kThin));
-        p_.setBrush(Qt::NoBrush);
+        p.save();
+        p.setPen(pen(kThin));
+        p.setBrush(Qt::NoBrush);
         const qreal s = scale_;
-        p_.drawEllipse(c, 2.4 * s, 2.4 * s);
-        p_.drawEllipse(c, 1.6 * s, 1.6 * s);
+        p.drawEllipse(c, 2.4 * s, 2.4 * s);
+        p.drawEllipse(c, 1.6 * s, 1.6 * s);
         if (corner_.tower) {
-            p_.setPen(phantomPen());
-            p_.drawRect(QRectF(c - QPointF(3.6 * s, 3.6 * s), c + QPointF(3.6 * s, 3.6 * s)));
+            p.setPen(phantomPen());
+            p.drawRect(QRectF(c - QPointF(3.6 * s, 3.6 * s), c + QPointF(3.6 * s, 3.6 * s)));
         }
-        p_.restore();
+        p.restore();
     }
 
-    // Dimensions from a base line (the centerline, the reference line or
-    // the floor) to A, B and C, each at its point unless they would crowd;
-    // then they move apart and a witness line leads out to them.
-    void dimensionsFrom(qreal base, bool vertical, qreal gap, qreal letterAt) {
+    // Dimensions from a base line (the centerline or the floor) straight to
+    // A, B and C, each at its point unless they would crowd; then they move
+    // apart and a witness line leads out to them.
+    void dimensionsFrom(QPainter& p, qreal base, bool vertical, qreal gap) {
         const ArmPoints& arm = measured();
         const QPointF pts[] = {at(arm.rear), at(arm.front), at(arm.ball)};
         auto across = [&](QPointF v) { return vertical ? v.x() : v.y(); };
@@ -288,56 +379,73 @@ private:
             const qreal own = across(pts[i]);
             const qreal along = vertical ? pts[i].y() : pts[i].x();
             if (qAbs(lanes[i] - own) > 0.5)
-                extension(p_, pts[i], make(along, lanes[i] + (lanes[i] > own ? 4 : -4)));
-            dimension(p_, make(base, lanes[i]), make(along, lanes[i]), QString::fromLatin1(letters[i]),
-                      letterAt);
+                extension(p, pts[i], make(along, lanes[i] + (lanes[i] > own ? 4 : -4)));
+            dims_.push_back({make(base, lanes[i]), make(along, lanes[i]), QString::fromLatin1(letters[i])});
         }
     }
 
-    void referenceDimensions() {
-        qreal refY = top({0, 0, 0}).y();
-        p_.save();
-        p_.setPen(centerlinePen());
-        p_.drawLine(QPointF(12, refY), QPointF(388, refY));
-        p_.restore();
-        text(p_, QPointF(left() ? 92 : 308, refY - 8), QStringLiteral("reference line"), 9);
-        dimensionsFrom(refY, true, 24, 0.5);
+    void centerlineDimensions(QPainter& p) { dimensionsFrom(p, top({0, 0, 0}).x(), false, 22); }
+
+    // Fore and aft: the pivots of one arm lie one behind the other, so every
+    // dimension runs in a lane of its own beyond the tire, the nearest point
+    // in the nearest lane, with a witness line out from its point.
+    static constexpr qreal kLaneFirst = 16;
+    static constexpr qreal kLaneGap = 22;
+    void referenceDimensions(QPainter& p) {
+        const qreal refY = top({0, 0, 0}).y();
+        p.save();
+        p.setPen(centerlinePen());
+        p.drawLine(QPointF(12, refY), QPointF(388, refY));
+        p.restore();
+        text(p, QPointF(left() ? 70 : 330, refY - 8), QStringLiteral("reference line"), 9);
+
+        const ArmPoints& arm = measured();
+        const QPointF pts[] = {at(arm.rear), at(arm.front), at(arm.ball)};
+        int order[] = {0, 1, 2};
+        std::sort(std::begin(order), std::end(order), [&](int a, int b) { return pts[a].y() < pts[b].y(); });
+        const qreal tireSide = top({kTireOuter, 0, 0}).x();
+        const char* letters[] = {"A", "B", "C"};
+        for (int lane = 0; lane < 3; ++lane) {
+            const int i = order[lane];
+            const qreal x = tireSide + outboard() * (kLaneFirst + lane * kLaneGap);
+            extension(p, pts[i], QPointF(x + outboard() * 4, pts[i].y()));
+            dims_.push_back({QPointF(x, refY), QPointF(x, pts[i].y()), QString::fromLatin1(letters[i])});
+        }
     }
 
-    void sideView() {
+    void sideView(QPainter& p) {
         const Corner& k = corner_;
         const qreal floorY = side({0, 0, 0}).y();
-        ground(p_, floorY, 12, 388);
+        ground(p, floorY, 12, 388);
         const qreal tipX = left() ? 24 : 376;
-        frontArrow(p_, QPointF(tipX, 58), QPointF(left() ? tipX + 30 : tipX - 30, 58));
+        frontArrow(p, QPointF(tipX, 58), QPointF(left() ? tipX + 30 : tipX - 30, 58));
 
-        p_.save();
-        p_.setPen(phantomPen());
-        p_.setBrush(Qt::NoBrush);
-        p_.drawEllipse(side({0, kWheelY, kWheelZ}), kTireRadius * scale_, kTireRadius * scale_);
-        p_.restore();
+        p.save();
+        p.setPen(phantomPen());
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(side({0, kWheelY, kWheelZ}), kTireRadius * scale_, kTireRadius * scale_);
+        p.restore();
 
-        drawArm(other(), upper(), false);
-        coilSpring(p_, side(k.springLow), side(k.springHigh), 4.6 * scale_, 5);
+        drawArm(p, other(), upper(), false);
+        coilSpring(p, side(k.springLow), side(k.springHigh), 4.6 * scale_, 5);
         if (k.tower) {
-            p_.save();
-            p_.setPen(pen(kBody));
+            p.save();
+            p.setPen(pen(kBody));
             QPointF t = side(k.springHigh);
             const qreal w = 3.6 * scale_;
-            p_.drawLine(t + QPointF(-w, 0), t + QPointF(w, 0));
-            p_.drawLine(t + QPointF(-w, 0), t + QPointF(-w - 8, 5 * scale_));
-            p_.drawLine(t + QPointF(w, 0), t + QPointF(w + 8, 5 * scale_));
-            p_.restore();
-            text(p_, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"), 9);
+            p.drawLine(t + QPointF(-w, 0), t + QPointF(w, 0));
+            p.drawLine(t + QPointF(-w, 0), t + QPointF(-w - 8, 5 * scale_));
+            p.drawLine(t + QPointF(w, 0), t + QPointF(w + 8, 5 * scale_));
+            p.restore();
+            text(p, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"), 9);
         }
-        drawArm(measured(), !upper(), true);
-        p_.save();
-        p_.setPen(pen(kHeavy));
-        p_.drawLine(side(k.lower.ball), side(k.upper.ball));
-        p_.restore();
+        drawArm(p, measured(), !upper(), true);
+        p.save();
+        p.setPen(pen(kHeavy));
+        p.drawLine(side(k.lower.ball), side(k.upper.ball));
+        p.restore();
 
-        dimensionsFrom(floorY, true, 26, 0.28);
-        marks();
+        dimensionsFrom(p, floorY, true, 26);
     }
 
     QPainter& p_;
@@ -346,6 +454,8 @@ private:
     qreal scale_ = 1;  // pixels per inch
     qreal originX_ = 0;
     qreal originY_ = 0;
+    std::vector<Dim> dims_;
+    std::vector<Mark> marks_;
 };
 
 }  // namespace

@@ -130,33 +130,62 @@ QString where(const QRectF& box) {
     return QStringLiteral("(%1, %2)").arg(qRound(box.center().x())).arg(qRound(box.center().y()));
 }
 
+bool touchesLine(const DrawnStroke& s, const QRectF& box, qreal margin) {
+    const qreal reach = margin + s.width / 2;
+    const QRectF zone = box.adjusted(-reach, -reach, reach, reach);
+    // A straight line's bounds have no height or width, which intersects()
+    // would never count.
+    if (!s.path.controlPointRect().adjusted(-1, -1, 1, 1).intersects(zone)) return false;
+    for (const QPolygonF& run : s.path.toSubpathPolygons())
+        for (int k = 1; k < run.size(); ++k)
+            if (segmentMeetsBox(QLineF(run[k - 1], run[k]), zone)) return true;
+    return false;
+}
+
+QRectF grown(const QRectF& box, qreal margin) { return box.adjusted(-margin, -margin, margin, margin); }
+
+QString span(const QRectF& r) {
+    return QStringLiteral("%1,%2 to %3,%4")
+        .arg(qRound(r.left()))
+        .arg(qRound(r.top()))
+        .arg(qRound(r.right()))
+        .arg(qRound(r.bottom()));
+}
+
 }  // namespace
+
+bool lineTouches(const QLineF& line, qreal width, const QRectF& box, qreal margin) {
+    const qreal reach = margin + width / 2;
+    return segmentMeetsBox(line, box.adjusted(-reach, -reach, reach, reach));
+}
+
+bool Recorder::isClear(const QRectF& box, qreal margin) const {
+    for (const DrawnText& t : texts_)
+        if (grown(box, margin).intersects(t.box)) return false;
+    for (const DrawnStroke& s : strokes_)
+        if (touchesLine(s, box, margin)) return false;
+    for (const QPainterPath& area : areas_)
+        if (area.intersects(grown(box, margin))) return false;
+    return true;
+}
 
 QStringList clashes(const Recorder& drawing, qreal margin) {
     QStringList found;
     const std::vector<DrawnText>& texts = drawing.texts();
     for (size_t i = 0; i < texts.size(); ++i) {
         const DrawnText& t = texts[i];
-        const QRectF grown = t.box.adjusted(-margin, -margin, margin, margin);
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (grown.intersects(texts[j].box))
+            if (grown(t.box, margin).intersects(texts[j].box))
                 found << QStringLiteral("'%1' touches '%2' at %3").arg(t.text, texts[j].text, where(t.box));
-        bool onLine = false;
         for (const DrawnStroke& s : drawing.strokes()) {
-            const qreal reach = margin + s.width / 2;
-            const QRectF zone = t.box.adjusted(-reach, -reach, reach, reach);
-            // A straight line's bounds have no height or width, which intersects()
-            // would never count.
-            if (!s.path.controlPointRect().adjusted(-1, -1, 1, 1).intersects(zone)) continue;
-            for (const QPolygonF& run : s.path.toSubpathPolygons()) {
-                for (int k = 1; k < run.size() && !onLine; ++k)
-                    onLine = segmentMeetsBox(QLineF(run[k - 1], run[k]), zone);
+            if (touchesLine(s, t.box, margin)) {
+                found << QStringLiteral("'%1' touches a line at %2 (line within %3)")
+                             .arg(t.text, where(t.box), span(s.path.controlPointRect()));
+                break;
             }
-            if (onLine) break;
         }
-        if (onLine) found << QStringLiteral("'%1' touches a line at %2").arg(t.text, where(t.box));
         for (const QPainterPath& area : drawing.inkedAreas()) {
-            if (area.intersects(grown)) {
+            if (area.intersects(grown(t.box, margin))) {
                 found << QStringLiteral("'%1' lies on ink at %2").arg(t.text, where(t.box));
                 break;
             }

@@ -5,6 +5,7 @@
 // or each other.
 
 #include <QPaintDevice>
+#include <QLineF>
 #include <QPainterPath>
 #include <QRectF>
 #include <QSize>
@@ -38,6 +39,12 @@ public:
     const std::vector<DrawnStroke>& strokes() const { return strokes_; }
     const std::vector<QPainterPath>& inkedAreas() const { return areas_; }
 
+    // Whether `box`, grown by `margin`, is free of every line, inked area
+    // and text recorded so far.
+    bool isClear(const QRectF& box, qreal margin) const;
+    // Keeps a text that is yet to be painted, so later ones keep clear of it.
+    void reserve(const QString& text, const QRectF& box) { texts_.push_back({text, box}); }
+
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
@@ -49,6 +56,9 @@ private:
     std::vector<DrawnStroke> strokes_;
     std::vector<QPainterPath> areas_;
 };
+
+// Whether `line`, drawn `width` wide, comes within `margin` of `box`.
+bool lineTouches(const QLineF& line, qreal width, const QRectF& box, qreal margin);
 
 // Every text whose box, grown by `margin` pixels, meets a line, an inked
 // area or another text, one description each ("'A' touches a line near
