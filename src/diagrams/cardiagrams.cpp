@@ -116,8 +116,8 @@ void weightBlock(QPainter& p, QPointF center, qreal size, bool added) {
 }
 
 void testWeight(QPainter& p, bool added) {
-    // Side view above, plan view below; the weight sits ahead of the rear
-    // axle, inside the car, left of the centerline.
+    // Side view above, plan view below; the weight sits ahead of the
+    // cockpit, inside the car, left of the centerline.
     SideCar side;
     side.frontAxleX = 80;
     side.rearAxleX = 300;
@@ -126,13 +126,14 @@ void testWeight(QPainter& p, bool added) {
     const qreal axisY = 300;
     const TopCar car = sideOverPlan(p, side, axisY, 385);
 
-    const qreal weightX = 258;
-    const qreal weightHeight = 56;
+    const qreal weightX = 150;
+    const qreal weightHeight = 36;
     QPointF sideWeight(weightX, side.groundY - weightHeight);
     weightBlock(p, sideWeight, 20, added);
-    extension(p, sideWeight - QPointF(10, 0), QPointF(weightX - 34, sideWeight.y()));
-    dimension(p, QPointF(weightX - 30, side.groundY), QPointF(weightX - 30, sideWeight.y()),
-              QStringLiteral("C"));
+    // Its height beyond the tail, where the body leaves the letter room.
+    const qreal colC = 364;
+    extension(p, sideWeight + QPointF(10, 0), QPointF(colC + 4, sideWeight.y()));
+    dimension(p, QPointF(colC, side.groundY), QPointF(colC, sideWeight.y()), QStringLiteral("C"));
 
     QPointF rr = planPoint(car.rearHalfTrack, car.rearAxleY, axisY);
     QPointF weight = planPoint(-16, weightX, axisY);
@@ -145,7 +146,7 @@ void testWeight(QPainter& p, bool added) {
     weightBlock(p, weight, 20, added);
     extension(p, weight + QPointF(10, 0), QPointF(colA + 4, weight.y()));
     dimension(p, QPointF(colA, rr.y()), QPointF(colA, weight.y()), QStringLiteral("A"));
-    const qreal rowB = weight.y() + 28;
+    const qreal rowB = weight.y() + 40;  // below the body, clear of the cockpit
     extension(p, weight + QPointF(0, 10), QPointF(weight.x(), rowB + 4));
     dimension(p, QPointF(weight.x(), rowB), QPointF(car.rearAxleY, rowB), QStringLiteral("B"));
     text(p, QPointF(car.rearAxleY, axisY + 104), QStringLiteral("rear axle"), 9);
@@ -175,7 +176,7 @@ void tireCenters(QPainter& p) {
     car.rearAxleY = 320;
     car.frontHalfTrack = 100;
     car.rearHalfTrack = 104;
-    carTop(p, car);
+    carTop(p, car, true, false);  // the dimensions run along the axles
     centerline(p, QPointF(car.centerX, 20), QPointF(car.centerX, 392));
     text(p, QPointF(car.centerX + 34, 388), QStringLiteral("centerline"), 9);
     frontArrow(p, QPointF(30, 14), QPointF(30, 40));
@@ -253,9 +254,12 @@ void centerOfGravity(QPainter& p) {
     tag(p, QPointF(car.rearAxleX - 36, car.groundY + scaleH + 14), QStringLiteral("A"));
     text(p, QPointF(car.rearAxleX + 36, car.groundY + scaleH + 14), QStringLiteral("all four scales"), 9);
     const qreal axleY = car.groundY - car.wheelRadius;
-    // Rolling radius: hub centre down to where the tire meets the scale.
-    dimension(p, QPointF(car.frontAxleX, axleY + 3), QPointF(car.frontAxleX, car.groundY),
-              QStringLiteral("B"), 0.55);
+    // Rolling radius: hub centre down to where the tire meets the scale,
+    // ahead of the wheel where the hub's rings leave the letter room.
+    const qreal dimB = car.frontAxleX - car.wheelRadius - 30;
+    extension(p, QPointF(car.frontAxleX - 3, axleY), QPointF(dimB - 4, axleY));
+    extension(p, QPointF(car.frontAxleX - 30, car.groundY), QPointF(dimB - 4, car.groundY));
+    dimension(p, QPointF(dimB, axleY), QPointF(dimB, car.groundY), QStringLiteral("B"));
 
     // Raised: rear tires lifted H on blocks, front still on its scales.
     const qreal top = 200;
@@ -297,7 +301,7 @@ void fuel(QPainter& p) {
     side.wheelRadius = 30;
     side.rearOverhang = 3.0;
     const qreal axisY = 300;
-    sideOverPlan(p, side, axisY, 40);
+    sideOverPlan(p, side, axisY, 395);
 
     const qreal cellX = 330;
     const qreal cellY = side.groundY - 42;
@@ -319,7 +323,7 @@ void fuel(QPainter& p) {
     extension(p, QPointF(cell.right(), cellY), QPointF(cellX + 52, cellY));
     dimension(p, QPointF(cellX + 48, side.groundY), QPointF(cellX + 48, cellY), QStringLiteral("B"));
 
-    text(p, QPointF(40, axisY + 72), QStringLiteral("left side"), 9);
+    text(p, QPointF((side.frontAxleX + side.rearAxleX) / 2, axisY + 64), QStringLiteral("left side"), 9);
     QPointF plan = planPoint(-30, cellX, axisY);
     drawCell(QRectF(plan.x() - 22, plan.y() - 14, 44, 28));
     text(p, plan + QPointF(0, 26), QStringLiteral("fuel cell"), 9);
@@ -372,8 +376,10 @@ void rearRollCenter(QPainter& p) {
     p.restore();
     pointMark(p, axleEnd);
     pointMark(p, frameEnd);
-    text(p, (axleEnd + frameEnd) / 2 + QPointF(6, -14), QStringLiteral("Panhard bar"), 10, true);
-    text(p, QPointF(axleEnd.x() - 2, axleEnd.y() - 22), QStringLiteral("axle mount"), 9);
+    // Under the bar beside the differential, and between the bar and the
+    // frame rail above it.
+    text(p, QPointF(272, 170), QStringLiteral("Panhard bar"), 10, true);
+    text(p, QPointF(150, 150), QStringLiteral("axle mount"), 9);
     text(p, QPointF(frameEnd.x() + 6, 108), QStringLiteral("frame mount"), 9);
 
     extension(p, axleEnd, QPointF(axleEnd.x() - 24, axleEnd.y()));

@@ -100,20 +100,29 @@ bool spanInside(QPointF a, QPointF b, const QRectF& box, qreal& t0, qreal& t1) {
 constexpr qreal kLetterGap = 3;
 
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at) {
-    const QPointF mid = a + (b - a) * at;
+    const qreal length = QLineF(a, b).length();
+    const qreal head = qMin<qreal>(8, length / 3);
+    QPointF mid = a + (b - a) * at;
     qreal t0 = 1, t1 = 1;
     if (!letter.isEmpty()) {
-        const QRectF gap = letterBox(letter, mid).adjusted(-kLetterGap, -kLetterGap, kLetterGap, kLetterGap);
-        if (!spanInside(a, b, gap, t0, t1))
+        const QRectF box = letterBox(letter, mid);
+        const QRectF gap = box.adjusted(-kLetterGap, -kLetterGap, kLetterGap, kLetterGap);
+        if (spanInside(a, b, gap, t0, t1) && (t0 * length < head + 1 || (1 - t1) * length < head + 1)) {
+            // Too short for the letter between its arrowheads: the letter
+            // goes beside the line, right of an upright one, above a level one.
             t0 = t1 = 1;
+            const bool upright = qAbs(b.y() - a.y()) > qAbs(b.x() - a.x());
+            mid = (a + b) / 2 + (upright ? QPointF(box.width() / 2 + kLetterGap + 3, 0)
+                                         : QPointF(0, -box.height() / 2 - kLetterGap - 3));
+        } else if (t0 >= t1) {
+            t0 = t1 = 1;
+        }
     }
     p.save();
     p.setPen(pen(kThin));
     p.drawLine(a, a + (b - a) * t0);
     if (t1 < 1)
         p.drawLine(a + (b - a) * t1, b);
-    qreal length = QLineF(a, b).length();
-    qreal head = qMin<qreal>(8, length / 3);
     arrowHead(p, a, b, head);
     arrowHead(p, b, a, head);
     p.restore();
@@ -302,7 +311,7 @@ QRectF tireRect(const TopCar& car, bool front, bool right) {
                   car.tireLength);
 }
 
-void carTop(QPainter& p, const TopCar& car, bool drawTires) {
+void carTop(QPainter& p, const TopCar& car, bool drawTires, bool drawAxles) {
     const qreal cx = car.centerX;
     const qreal wheelbase = car.rearAxleY - car.frontAxleY;
     const qreal bodyHalf = qMin(car.frontHalfTrack, car.rearHalfTrack) - car.tireWidth / 2 - 4;
@@ -333,9 +342,11 @@ void carTop(QPainter& p, const TopCar& car, bool drawTires) {
     QPointF seat(cockpit.center().x() - bodyHalf * 0.1, cockpit.center().y() + wheelbase * 0.05);
     p.drawEllipse(seat, bodyHalf * 0.22, bodyHalf * 0.22);
     // Axles as thin lines across the car.
-    p.setPen(pen(0.8, Qt::DotLine));
-    p.drawLine(tireCenter(car, true, false), tireCenter(car, true, true));
-    p.drawLine(tireCenter(car, false, false), tireCenter(car, false, true));
+    if (drawAxles) {
+        p.setPen(pen(0.8, Qt::DotLine));
+        p.drawLine(tireCenter(car, true, false), tireCenter(car, true, true));
+        p.drawLine(tireCenter(car, false, false), tireCenter(car, false, true));
+    }
     p.restore();
 
     if (!drawTires)

@@ -34,7 +34,8 @@ QFont font(qreal pixels, bool bold = false);
 void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size = 8);
 
 // A dimension line with an arrowhead at both ends and `letter` in a gap of
-// the line at `at` (0 = at a, 1 = at b; the middle by default).
+// the line at `at` (0 = at a, 1 = at b; the middle by default); beside the
+// line when it is too short to hold the letter between its arrowheads.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at = 0.5);
 // A thick link drawn as a hollow bar, as arms and rods are.
 void hollowBar(QPainter& p, QPointF a, QPointF b, qreal width);
@@ -80,7 +81,7 @@ struct TopCar {
     qreal tireWidth = 26;
     qreal tireLength = 52;
 };
-void carTop(QPainter& p, const TopCar& car, bool drawTires = true);
+void carTop(QPainter& p, const TopCar& car, bool drawTires = true, bool drawAxles = true);
 QPointF tireCenter(const TopCar& car, bool front, bool right);
 QRectF tireRect(const TopCar& car, bool front, bool right);
 

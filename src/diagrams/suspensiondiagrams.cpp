@@ -180,13 +180,17 @@ void motionRatioRear(QPainter& p) {
         p.restore();
         coilSpring(p, bottom, top, 24, 6);
         pointMark(p, bottom, 3.5);
-        // Vertical reference and the angle from it.
-        extension(p, bottom, QPointF(bottom.x(), bottom.y() - 84));
-        qreal up = 90;
-        qreal axis = 90 + sign * lean;
-        angleDimension(p, bottom, 70, qMin(up, axis), qMax(up, axis), QString());
-        tag(p, QPointF(bottom.x() - sign * 14, bottom.y() - 78),
-            QString::fromLatin1(sideLetters[right][1]));
+        // The spring's angle from upright, measured above the spring where
+        // the arc does not cross the coil: the upright and the spring's axis
+        // run on past its top and the arc spans between them.
+        const qreal radius = springLength + 26;
+        const qreal reach = radius + 8;
+        extension(p, bottom, QPointF(bottom.x(), bottom.y() - reach));
+        centerline(p, top, bottom + (top - bottom) * (reach / springLength));
+        const qreal up = 90;
+        const qreal axis = 90 + sign * lean;
+        angleDimension(p, bottom, radius, qMin(up, axis), qMax(up, axis),
+                       QString::fromLatin1(sideLetters[right][1]));
         // Distance from the spring's bottom to the centerline.
         const qreal row = 244;
         extension(p, QPointF(bottom.x(), axleY + 8), QPointF(bottom.x(), row + 4));
