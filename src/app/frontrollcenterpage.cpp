@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +15,7 @@
 #include "app/pageparts.h"
 #include "calc/frontrollcenter.h"
 #include "diagrams/armdiagrams.h"
+#include "diagrams/armpictureview.h"
 #include "dialogs/rcdialog.h"
 #include "widgets/entrybox.h"
 #include "widgets/lettering.h"
@@ -119,12 +118,10 @@ FrontRollCenterPage::~FrontRollCenterPage() { delete rc_; }
 
 void FrontRollCenterPage::buildUi() {
     QWidget* frame = this;
-    picfrc_ = new QLabel(frame);
+    picfrc_ = new ArmPictureView(frame);
     picfrc_->setObjectName(QStringLiteral("picfrc"));
-    picfrc_->setAlignment(Qt::AlignCenter);
     picfrc_->setMinimumSize(160, 120);
     picfrc_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    picfrc_->installEventFilter(this);
 
     auto makeBox = [frame](const char* name) {
         auto* b = new EntryBox(frame);
@@ -339,24 +336,9 @@ void FrontRollCenterPage::showPicture(const QString& name) {
     pictureName_ = name;
     picfrc_->setAccessibleName(name);
     picfrc_->setAccessibleDescription(armPictureDescription(name));
-    // A missing or unreadable picture leaves the area empty; the screen
-    // stays usable.
-    picture_ = QPixmap(QDir(pictureDirectory()).filePath(name));
-    scalePicture();
-}
-
-void FrontRollCenterPage::scalePicture() {
-    if (picture_.isNull()) {
-        picfrc_->clear();
-        return;
-    }
-    picfrc_->setPixmap(
-        picture_.scaled(picfrc_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-bool FrontRollCenterPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picfrc_ && event->type() == QEvent::Resize) scalePicture();
-    return QGroupBox::eventFilter(watched, event);
+    // Drawn at the size shown; a picture that is neither drawn nor readable
+    // leaves the area empty and the screen usable.
+    picfrc_->showPicture(name, pictureDirectory());
 }
 
 }  // namespace veltrace

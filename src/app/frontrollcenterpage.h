@@ -6,7 +6,6 @@
 // The screen shown is what `lblfrcscreen` says; there is no other counter.
 
 #include <QGroupBox>
-#include <QPixmap>
 #include <array>
 
 class QCheckBox;
@@ -16,6 +15,7 @@ class QPushButton;
 namespace veltrace {
 
 struct InputContext;
+class ArmPictureView;
 class EntryBox;
 class RcDialog;
 
@@ -48,8 +48,10 @@ public:
     int screen() const;
     // File name of the diagram the picture box was last asked to show.
     QString pictureName() const { return pictureName_; }
+    ArmPictureView* pictureView() const { return picfrc_; }
 
-    // Where the A-arm diagrams are read from; empty means the program's folder.
+    // Where an A-arm picture the program cannot draw itself is read from;
+    // empty means the program's folder.
     static void setPictureDirectory(const QString& dir);
     static QString pictureDirectory();
 
@@ -59,21 +61,17 @@ public:
     QCheckBox* fordBox() const { return chkfordsuspension_; }
     RcDialog* rcDialog() const { return rc_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildUi();
     void showScreen(int m);
     void storeScreen(int n);
     void fordClicked(bool checked);
     void showPicture(const QString& name);
-    void scalePicture();
 
     InputContext& ctx_;
     const std::array<QString, 36> armlabels_;  // filled once at start, never changed
 
-    QLabel* picfrc_ = nullptr;
+    ArmPictureView* picfrc_ = nullptr;
     EntryBox* txtfrcA_ = nullptr;
     EntryBox* txtfrcB_ = nullptr;
     EntryBox* txtfrcC_ = nullptr;
@@ -90,7 +88,6 @@ private:
     RcDialog* rc_ = nullptr;  // a window of its own, deleted with the page
 
     QString pictureName_;
-    QPixmap picture_;
     bool fordState_ = false;
 };
 

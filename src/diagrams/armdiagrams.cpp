@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <numeric>
 
@@ -214,8 +215,18 @@ private:
         p.drawText(QRectF(8, 2, 384, 18), Qt::AlignLeft | Qt::AlignVCenter, arm);
         p.setFont(font(11, false));
         p.drawText(QRectF(8, 2, 384, 18), Qt::AlignRight | Qt::AlignVCenter, style);
-        p.drawText(QRectF(8, 19, 384, 16), Qt::AlignLeft | Qt::AlignVCenter, what);
+        // Drawn small with large text, the line says no more than the
+        // captions beside the boxes: it goes rather than running off the edge.
+        if (QFontMetricsF(p.font()).horizontalAdvance(what) <= 384)
+            p.drawText(QRectF(8, 19, 384, 16), Qt::AlignLeft | Qt::AlignVCenter, what);
         p.restore();
+    }
+
+    // A word centred on `at` as far as the picture's edges allow.
+    static void word(QPainter& p, QPointF at, const QString& words) {
+        const qreal half = QFontMetricsF(font(9)).horizontalAdvance(words) / 2;
+        at.setX(std::clamp(at.x(), 4 + half, 396 - half));
+        text(p, at, words, 9);
     }
 
     void drawArm(QPainter& p, const ArmPoints& arm, bool isLower, bool heavy) {
@@ -314,7 +325,7 @@ private:
         QPointF cl0(top({0, 0, 0}).x(), zoomed ? 50 : top({0, 0, 0}).y() + 6);
         QPointF cl1(cl0.x(), 280);
         centerline(p, cl0, cl1);
-        text(p, cl1 + QPointF(left() ? -6 : 6, 10), QStringLiteral("centerline"), 9);
+        word(p, cl1 + QPointF(left() ? -6 : 6, 10), QStringLiteral("centerline"));
         const qreal arrowX = left() ? 22 : 378;
         frontArrow(p, QPointF(arrowX, 246), QPointF(arrowX, 272));
 
@@ -331,8 +342,8 @@ private:
                           6, 6);
         p.restore();
         // Inside the tire, near its front: the dimensions run past its sides.
-        text(p, top({(kTireInner + kTireOuter) / 2, 0, kWheelZ - kTireRadius}) + QPointF(0, 12),
-             QStringLiteral("tire"), 9);
+        word(p, top({(kTireInner + kTireOuter) / 2, 0, kWheelZ - kTireRadius}) + QPointF(0, 12),
+             QStringLiteral("tire"));
 
         drawArm(p, other(), upper(), false);
         springTop(p);
@@ -397,7 +408,7 @@ private:
         p.setPen(centerlinePen());
         p.drawLine(QPointF(12, refY), QPointF(388, refY));
         p.restore();
-        text(p, QPointF(left() ? 70 : 330, refY - 8), QStringLiteral("reference line"), 9);
+        word(p, QPointF(left() ? 70 : 330, refY - 8), QStringLiteral("reference line"));
 
         const ArmPoints& arm = measured();
         const QPointF pts[] = {at(arm.rear), at(arm.front), at(arm.ball)};
@@ -437,7 +448,7 @@ private:
             p.drawLine(t + QPointF(-w, 0), t + QPointF(-w - 8, 5 * scale_));
             p.drawLine(t + QPointF(w, 0), t + QPointF(w + 8, 5 * scale_));
             p.restore();
-            text(p, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"), 9);
+            word(p, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"));
         }
         drawArm(p, measured(), !upper(), true);
         p.save();
@@ -494,9 +505,10 @@ std::optional<ArmPicture> parseArmPictureName(const QString& name) {
     return std::nullopt;
 }
 
-void paintArmDiagram(QPainter& painter, const QRectF& target, const ArmPicture& picture) {
+void paintArmDiagram(QPainter& painter, const QRectF& target, const ArmPicture& picture,
+                     qreal minTextPixels) {
     paintFitted(painter, target, QSizeF(kArmPictureSize),
-                [&](QPainter& p) { ArmPainter(p, picture).paint(); });
+                [&](QPainter& p) { ArmPainter(p, picture).paint(); }, minTextPixels);
 }
 
 QImage armDiagram(const QString& name) {

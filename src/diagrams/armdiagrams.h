@@ -38,8 +38,10 @@ std::optional<ArmPicture> parseArmPictureName(const QString& name);
 // All 24 names: the twelve screens in order, GM first, then Ford.
 const std::vector<QString>& armPictureNames();
 
-// Paints the picture centred in `target` at 4:3, on a white ground.
-void paintArmDiagram(QPainter& painter, const QRectF& target, const ArmPicture& picture);
+// Paints the picture centred in `target` at 4:3, on a white ground, its
+// text no smaller than `minTextPixels`.
+void paintArmDiagram(QPainter& painter, const QRectF& target, const ArmPicture& picture,
+                     qreal minTextPixels = 0);
 // The picture at its natural size; a null image for an unknown name.
 QImage armDiagram(const QString& name);
 

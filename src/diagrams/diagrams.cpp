@@ -69,9 +69,9 @@ QRectF fittedRect(const QRectF& target, const QSizeF& natural) {
     return fitted;
 }
 
-void paintDiagram(QPainter& painter, const QRectF& target, Diagram diagram) {
+void paintDiagram(QPainter& painter, const QRectF& target, Diagram diagram, qreal minTextPixels) {
     const Entry& e = entry(diagram);
-    draw::paintFitted(painter, target, e.size, e.paint);
+    draw::paintFitted(painter, target, e.size, e.paint, minTextPixels);
 }
 
 }  // namespace veltrace

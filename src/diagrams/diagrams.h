@@ -40,8 +40,9 @@ QString diagramName(Diagram diagram);
 QSizeF aspect(Diagram diagram);
 
 // Paints the diagram centred in `target`, as large as fits without
-// distortion, on a white ground. Leaves the painter's state as it found it.
-void paintDiagram(QPainter& painter, const QRectF& target, Diagram diagram);
+// distortion, on a white ground, its text no smaller than `minTextPixels`.
+// Leaves the painter's state as it found it.
+void paintDiagram(QPainter& painter, const QRectF& target, Diagram diagram, qreal minTextPixels = 0);
 
 // The rectangle that paintDiagram fills inside `target`.
 QRectF fittedRect(const QRectF& target, const QSizeF& natural);

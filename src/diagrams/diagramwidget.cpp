@@ -4,6 +4,8 @@
 #include <QSizePolicy>
 #include <QtMath>
 
+#include "diagrams/drawkit.h"
+
 namespace veltrace {
 
 DiagramWidget::DiagramWidget(Diagram diagram, QWidget* parent)
@@ -35,7 +37,7 @@ int DiagramWidget::heightForWidth(int width) const {
 void DiagramWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    paintDiagram(painter, QRectF(rect()), diagram_);
+    paintDiagram(painter, QRectF(rect()), diagram_, draw::smallestTextOf(this));
 }
 
 }  // namespace veltrace

@@ -2,18 +2,29 @@
 
 #include "diagrams/diagrams.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QWidget>
 #include <QLineF>
 #include <QPainterPath>
 #include <QtMath>
 
 namespace veltrace::draw {
 
+namespace {
+// The smallest text size, in the drawing's own units, while a drawing is
+// being painted small.
+qreal g_textFloor = 0;
+}  // namespace
+
 void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
-                 const std::function<void(QPainter&)>& paint) {
+                 const std::function<void(QPainter&)>& paint, qreal minTextPixels) {
     QRectF fitted = fittedRect(target, natural);
     if (fitted.isEmpty())
         return;
+    const qreal scale = fitted.width() / natural.width();
+    const qreal outerFloor = g_textFloor;
+    g_textFloor = qMax<qreal>(0, minTextPixels / scale);
     p.save();
     p.fillRect(fitted, Qt::white);
     p.setClipRect(fitted, Qt::IntersectClip);
@@ -23,7 +34,10 @@ void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
     p.setRenderHint(QPainter::TextAntialiasing, true);
     paint(p);
     p.restore();
+    g_textFloor = outerFloor;
 }
+
+qreal smallestTextOf(const QWidget* widget) { return QFontInfo(widget->font()).pixelSize(); }
 
 QPen pen(qreal width, Qt::PenStyle style) {
     QPen result(Qt::black, width, style, Qt::RoundCap, Qt::RoundJoin);
@@ -47,7 +61,7 @@ QFont font(qreal pixels, bool bold) {
     f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"),
                    QStringLiteral("Helvetica")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(qMax(1, qRound(pixels)));
+    f.setPixelSize(qMax(1, qRound(qMax(pixels, g_textFloor))));
     f.setBold(bold);
     // Glyphs must scale with the painter, not snap to device pixels.
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -10,12 +10,18 @@
 #include <QRectF>
 #include <QString>
 
+class QWidget;
+
 namespace veltrace::draw {
 
 // Runs `paint` in a box of `natural` size scaled, without distortion, to
-// fit centred in `target` on a white ground, clipped to it.
+// fit centred in `target` on a white ground, clipped to it. No text comes
+// out smaller than `minTextPixels` device pixels, however small the box.
 void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
-                 const std::function<void(QPainter&)>& paint);
+                 const std::function<void(QPainter&)>& paint, qreal minTextPixels = 0);
+
+// The pixel size of a widget's text: what its diagram's text must not go below.
+qreal smallestTextOf(const QWidget* widget);
 
 // Line weights.
 constexpr qreal kHeavy = 2.2;
@@ -28,6 +34,7 @@ constexpr qreal kTextPx = 11;
 QPen pen(qreal width = kBody, Qt::PenStyle style = Qt::SolidLine);
 QPen phantomPen();     // hidden or ghosted outlines
 QPen centerlinePen();  // long-short dashes
+// At least the floor paintFitted() sets for small drawings.
 QFont font(qreal pixels, bool bold = false);
 
 // A filled arrowhead whose tip is `tip`, pointing away from `from`.

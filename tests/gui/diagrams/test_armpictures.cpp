@@ -1,11 +1,14 @@
 // The 24 A-arm pictures: names, the build-time generator, loading.
 
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "diagrams/armdiagrams.h"
+#include "diagrams/armpictureview.h"
+#include "diagrams/drawkit.h"
 #include "gui/diagrams/rendercheck.h"
 
 using namespace veltrace;
@@ -22,6 +25,8 @@ private slots:
     void buildPutsPicturesBesideTheProgram();
     void missingOrBrokenFileGivesNullPixmap();
     void loadsAPictureFromTheProgramFolder();
+    void viewDrawsAtTheSizeShown();
+    void viewReadsOnlyWhatItCannotDraw();
 };
 
 // Screens 1..12 in order, GM then Ford.
@@ -133,6 +138,55 @@ void ArmPicturesTest::loadsAPictureFromTheProgramFolder() {
     QFile::remove(path);
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), kArmPictureSize);
+}
+
+void ArmPicturesTest::viewDrawsAtTheSizeShown() {
+    // Large on a large screen: the drawing itself at that size, not the
+    // 400 x 300 file scaled up.
+    ArmPictureView view;
+    view.resize(1200, 900);
+    view.showPicture("gmrzdn.bmp", QString());
+    QVERIFY(view.isDrawn());
+    QCOMPARE(view.pictureRect(), QRect(0, 0, 1200, 900));
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage painted(1200, 900, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    {
+        QPainter painter(&painted);
+        paintArmDiagram(painter, QRectF(painted.rect()), *parseArmPictureName("gmrzdn.bmp"),
+                        draw::smallestTextOf(&view));
+    }
+    QCOMPARE(shown, painted);
+}
+
+void ArmPicturesTest::viewReadsOnlyWhatItCannotDraw() {
+    QTemporaryDir dir;
+    ArmPictureView view;
+    view.resize(400, 400);
+    view.showPicture("custom.bmp", dir.path());
+    QVERIFY(view.isEmpty());
+    QCOMPARE(test::countInk(view.grab().toImage(), QRect(0, 0, 400, 400)), 0);
+
+    QImage custom(200, 100, QImage::Format_RGB32);
+    custom.fill(Qt::black);
+    QVERIFY(custom.save(dir.filePath("custom.bmp"), "BMP"));
+    view.showPicture("custom.bmp", dir.path());
+    QVERIFY(!view.isDrawn() && !view.isEmpty());
+    QCOMPARE(view.pictureRect(), QRect(0, 100, 400, 200));
+    const QImage shown = view.grab().toImage();
+    QCOMPARE(qGray(shown.pixel(200, 200)), 0);
+    QVERIFY(qGray(shown.pixel(200, 50)) > 200);
+
+    QFile broken(dir.filePath("broken.bmp"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture at all");
+    broken.close();
+    view.showPicture("broken.bmp", dir.path());
+    QVERIFY(view.isEmpty());
+
+    // The 24 are drawn even from a folder without their files.
+    view.showPicture("fordlzup.bmp", dir.path());
+    QVERIFY(view.isDrawn());
 }
 
 QTEST_MAIN(ArmPicturesTest)

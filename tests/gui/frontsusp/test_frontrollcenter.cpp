@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/frontrollcenterpage.h"
+#include "diagrams/armpictureview.h"
 #include "dialogs/rcdialog.h"
 #include "frontsuspfixture.h"
 #include "widgets/entrybox.h"
@@ -286,21 +287,17 @@ private slots:
         QCOMPARE(s.page->pictureName(), QString("gmrydn.bmp"));
     }
 
-    void aMissingPictureLeavesTheScreenUsable() {
+    void picturesAreDrawnWithoutTheirFiles() {
         QTemporaryDir empty;
         FrontRollCenterPage::setPictureDirectory(empty.path());
         Setup s;
         s.page->setFordChecked(true);
         s.page->next();
-        QVERIFY(s.page->findChild<QLabel*>("picfrc")->pixmap().isNull());
+        QCOMPARE(s.page->pictureName(), QString("fordlyup.bmp"));
+        QVERIFY(s.page->pictureView()->isDrawn());
         QCOMPARE(s.page->screen(), 2);
         QVERIFY(s.h.platform.shown.empty());
         FrontRollCenterPage::setPictureDirectory(QStringLiteral(VT_PICTURE_DIR));
-        if (!QFile::exists(QStringLiteral(VT_PICTURE_DIR "/fordlyup.bmp")))
-            QSKIP("the generated pictures are not there");
-        s.page->back();
-        s.page->next();
-        QVERIFY(!s.page->findChild<QLabel*>("picfrc")->pixmap().isNull());
     }
 
     // --- Entering the tab and the A-arm import.

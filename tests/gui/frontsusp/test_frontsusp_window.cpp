@@ -143,22 +143,43 @@ private slots:
         VT_CHECK_NO_SURPRISES(*f);
     }
 
-    // The tabs in the window at its start-up sizes, for a human to look at.
+    // The pictures in the window at its start-up sizes, for a human to look
+    // at: every A-arm screen of both styles, the three motion-ratio screens
+    // and the sway bar views.
     void screenshots() {
         test::symmetricCar(f->car());
         f->car().arm(12) = 18.5;
-        frc()->resetToScreen1();
-        for (QSize screen : {QSize(800, 600), QSize(1920, 1080)}) {
+        for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1920, 1080)}) {
             f->window->resize(InputWindow::startupSize(screen));
-            for (int tab : {10, 12, 13}) {
-                f->window->selectTab(tab);
+            const QString suffix = QStringLiteral("%1x%2.png").arg(screen.width()).arg(screen.height());
+            auto save = [&](const QString& name) {
                 QCoreApplication::processEvents();
-                QVERIFY(f->window->grab().save(QStringLiteral("%1/window-tab%2-%3x%4.png")
-                                                   .arg(test::outDir())
-                                                   .arg(tab)
-                                                   .arg(screen.width())
-                                                   .arg(screen.height())));
+                QVERIFY(f->window->grab().save(QStringLiteral("%1/window-%2-%3").arg(test::outDir(), name, suffix)));
+            };
+            for (bool ford : {false, true}) {
+                f->car().suspstyle = ford ? "Ford" : "";
+                frc()->resetToScreen1();
+                f->window->selectTab(10);
+                for (int n = 1; n <= 12; ++n) {
+                    if (n > 1) frc()->next();
+                    save(QStringLiteral("frc-%1-%2").arg(ford ? "ford" : "gm").arg(n, 2, 10, QChar('0')));
+                }
             }
+            for (const char* item : {"mnuleftfront", "mnurightfront", "mnurear"}) {
+                f->window->mnuuncheck();
+                f->window->menuItem(item)->setChecked(true);
+                f->window->selectTab(12);
+                save(QStringLiteral("mr-%1").arg(QLatin1String(item).mid(3)));
+            }
+            f->car().swaybartype = "nascar";
+            f->window->selectTab(13);
+            for (int box : {44, 46, 47}) {
+                f->box(box)->setFocus();
+                save(QStringLiteral("swaybar-%1").arg(box));
+            }
+            f->car().swaybartype = "stock";
+            f->window->selectTab(13);
+            save(QStringLiteral("swaybar-stock"));
         }
     }
 };
