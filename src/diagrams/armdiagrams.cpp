@@ -109,7 +109,7 @@ public:
         lineWork(p_);
         dims_ = placed;
         for (const Dim& d : dims_)
-            dimension(p_, d.a, d.b, d.letter, d.at);
+            dimension(p_, d.a, d.b, d.letter, d.at, d.aside);
         pointMarks(p_);
         for (const Mark& m : marks_)
             tag(p_, m.letterAt, m.letter, kPointLetterPx);
@@ -120,6 +120,7 @@ private:
         QPointF a, b;
         QString letter;
         qreal at = 0.5;
+        QPointF aside;  // off the line when no stretch of it has room
     };
     struct Mark {
         QPointF point;
@@ -156,7 +157,7 @@ private:
             zMax = std::max(zMax, v.z);
             xMax = std::max(xMax, v.x);
         }
-        const qreal lanes = pic_.axis == ArmAxis::Z ? kLaneFirst + 2 * kLaneGap + 12 : 0;
+        const qreal lanes = pic_.axis == ArmAxis::Z ? kLaneFirst + 2 * laneGap() + 12 : 0;
         const QRectF box(28, 54, 324, 214);
         scale_ = std::min((box.width() - lanes) / xMax, box.height() / (zMax - zMin));
         originX_ = left() ? 400 - box.left() : box.left();
@@ -216,17 +217,39 @@ private:
         p.setFont(font(11, false));
         p.drawText(QRectF(8, 2, 384, 18), Qt::AlignRight | Qt::AlignVCenter, style);
         // Drawn small with large text, the line says no more than the
-        // captions beside the boxes: it goes rather than running off the edge.
-        if (QFontMetricsF(p.font()).horizontalAdvance(what) <= 384)
+        // captions beside the boxes: it goes rather than crowding the title
+        // or running off the edge.
+        const QFontMetricsF metrics(p.font());
+        if (metrics.height() <= 16 && metrics.horizontalAdvance(what) <= 384)
             p.drawText(QRectF(8, 19, 384, 16), Qt::AlignLeft | Qt::AlignVCenter, what);
         p.restore();
     }
 
     // A word centred on `at` as far as the picture's edges allow.
+    static QRectF wordBox(QPointF at, const QString& words) {
+        QRectF box = letterBox(words, at, 9, false);
+        box.moveLeft(std::clamp(box.left(), 4.0, 396 - box.width()));
+        box.moveTop(std::clamp(box.top(), 4.0, 296 - box.height()));
+        return box;
+    }
     static void word(QPainter& p, QPointF at, const QString& words) {
-        const qreal half = QFontMetricsF(font(9)).horizontalAdvance(words) / 2;
-        at.setX(std::clamp(at.x(), 4 + half, 396 - half));
-        text(p, at, words, 9);
+        label(p, wordBox(at, words).center(), words, 9);
+    }
+    // A word whose glyphs end `gap` above `y`.
+    static QPointF above(qreal x, qreal y, const QString& words, qreal gap = 4) {
+        return QPointF(x, y - gap - letterBox(words, QPointF(), 9, false).height() / 2);
+    }
+    static QPointF below(qreal x, qreal y, const QString& words, qreal gap = 4) {
+        return QPointF(x, y + gap + letterBox(words, QPointF(), 9, false).height() / 2);
+    }
+    void arrowToFront(QPainter& p, QPointF tip, QPointF tail) {
+        // Kept whole inside the picture however large its word.
+        const QRectF bounds = frontArrowBounds(tip, tail);
+        QPointF shift(0, 0);
+        if (bounds.left() < 4) shift.rx() = 4 - bounds.left();
+        if (bounds.right() > 396) shift.rx() = 396 - bounds.right();
+        if (bounds.bottom() > 296) shift.ry() = 296 - bounds.bottom();
+        frontArrow(p, tip + shift, tail + shift);
     }
 
     void drawArm(QPainter& p, const ArmPoints& arm, bool isLower, bool heavy) {
@@ -273,15 +296,27 @@ private:
             Dim& d = dims_[i];
             const qreal length = QLineF(d.a, d.b).length();
             const qreal keep = std::min<qreal>(0.45, 16 / std::max<qreal>(length, 1));
-            for (qreal t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
-                const qreal tt = std::clamp(t, keep, 1 - keep);
-                const QRectF box = letterBox(d.letter, mix(d.a, d.b, tt));
-                if (sketch.isClear(box, kLetterRoom) && clearOfDims(box, i)) {
-                    d.at = tt;
-                    break;
+            const QRectF letter = letterBox(d.letter, QPointF());
+            const bool upright = qAbs(d.b.y() - d.a.y()) > qAbs(d.b.x() - d.a.x());
+            const QPointF side = upright ? QPointF(letter.width() / 2 + 6, 0) : QPointF(0, letter.height() / 2 + 6);
+            // In a gap of the line first, then beside it on either side.
+            bool found = false;
+            for (QPointF aside : {QPointF(), side, -side, 2 * side, -2 * side}) {
+                for (int k = 0; k < 19 && !found; ++k) {
+                    // 0.5, 0.45, 0.55, 0.4, 0.6, ...
+                    const qreal t = 0.5 + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * 0.05;
+                    const qreal tt = std::clamp(t, keep, 1 - keep);
+                    const QRectF box = letterBox(d.letter, mix(d.a, d.b, tt) + aside);
+                    if (sketch.isClear(box, kLetterRoom) && clearOfDims(box, aside.isNull() ? i : -1)) {
+                        d.at = tt;
+                        d.aside = aside;
+                        found = true;
+                    }
                 }
+                if (found)
+                    break;
             }
-            sketch.reserve(d.letter, letterBox(d.letter, mix(d.a, d.b, d.at)));
+            sketch.reserve(d.letter, letterBox(d.letter, mix(d.a, d.b, d.at) + d.aside));
         }
 
         const ArmPoints& arm = measured();
@@ -294,7 +329,7 @@ private:
             const QLineF away(pts[i], pts[i] + (pts[i] - middle));
             QPointF chosen;
             bool found = false;
-            for (qreal reach : {13.0, 18.0, 24.0, 30.0}) {
+            for (qreal reach : {13.0, 18.0, 24.0, 30.0, 38.0, 46.0}) {
                 for (qreal turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180}) {
                     QLineF ray = away;
                     ray.setAngle(away.angle() + turn);
@@ -323,11 +358,13 @@ private:
         const Corner& k = corner_;
         const bool zoomed = pic_.axis == ArmAxis::X;
         QPointF cl0(top({0, 0, 0}).x(), zoomed ? 50 : top({0, 0, 0}).y() + 6);
-        QPointF cl1(cl0.x(), 280);
+        // Room below for its word, however large the text.
+        QPointF cl1(cl0.x(), std::min<qreal>(280, 292 - letterBox(QStringLiteral("centerline"), QPointF(), 9, false).height()));
         centerline(p, cl0, cl1);
-        word(p, cl1 + QPointF(left() ? -6 : 6, 10), QStringLiteral("centerline"));
+        word(p, below(cl1.x() + (left() ? -6 : 6), cl1.y(), QStringLiteral("centerline")),
+             QStringLiteral("centerline"));
         const qreal arrowX = left() ? 22 : 378;
-        frontArrow(p, QPointF(arrowX, 246), QPointF(arrowX, 272));
+        arrowToFront(p, QPointF(arrowX, 246), QPointF(arrowX, 272));
 
         // Frame rail, tire, spring seat.
         p.save();
@@ -341,9 +378,9 @@ private:
                               .normalized(),
                           6, 6);
         p.restore();
-        // Inside the tire, near its front: the dimensions run past its sides.
-        word(p, top({(kTireInner + kTireOuter) / 2, 0, kWheelZ - kTireRadius}) + QPointF(0, 12),
-             QStringLiteral("tire"));
+        // Ahead of the tire: the dimensions run past its sides.
+        const QPointF tireFront = top({(kTireInner + kTireOuter) / 2, 0, kWheelZ - kTireRadius});
+        word(p, above(tireFront.x(), tireFront.y(), QStringLiteral("tire")), QStringLiteral("tire"));
 
         drawArm(p, other(), upper(), false);
         springTop(p);
@@ -391,7 +428,7 @@ private:
             const qreal along = vertical ? pts[i].y() : pts[i].x();
             if (qAbs(lanes[i] - own) > 0.5)
                 extension(p, pts[i], make(along, lanes[i] + (lanes[i] > own ? 4 : -4)));
-            dims_.push_back({make(base, lanes[i]), make(along, lanes[i]), QString::fromLatin1(letters[i])});
+            dims_.push_back({make(base, lanes[i]), make(along, lanes[i]), QString::fromLatin1(letters[i]), 0.5, QPointF()});
         }
     }
 
@@ -401,14 +438,15 @@ private:
     // dimension runs in a lane of its own beyond the tire, the nearest point
     // in the nearest lane, with a witness line out from its point.
     static constexpr qreal kLaneFirst = 16;
-    static constexpr qreal kLaneGap = 22;
+    // Wide enough for letters side by side, however large the text.
+    static qreal laneGap() { return std::max<qreal>(22, letterBox(QStringLiteral("B"), QPointF()).width() + 12); }
     void referenceDimensions(QPainter& p) {
         const qreal refY = top({0, 0, 0}).y();
         p.save();
         p.setPen(centerlinePen());
         p.drawLine(QPointF(12, refY), QPointF(388, refY));
         p.restore();
-        word(p, QPointF(left() ? 70 : 330, refY - 8), QStringLiteral("reference line"));
+        word(p, above(left() ? 70 : 330, refY, QStringLiteral("reference line")), QStringLiteral("reference line"));
 
         const ArmPoints& arm = measured();
         const QPointF pts[] = {at(arm.rear), at(arm.front), at(arm.ball)};
@@ -418,9 +456,9 @@ private:
         const char* letters[] = {"A", "B", "C"};
         for (int lane = 0; lane < 3; ++lane) {
             const int i = order[lane];
-            const qreal x = tireSide + outboard() * (kLaneFirst + lane * kLaneGap);
+            const qreal x = tireSide + outboard() * (kLaneFirst + lane * laneGap());
             extension(p, pts[i], QPointF(x + outboard() * 4, pts[i].y()));
-            dims_.push_back({QPointF(x, refY), QPointF(x, pts[i].y()), QString::fromLatin1(letters[i])});
+            dims_.push_back({QPointF(x, refY), QPointF(x, pts[i].y()), QString::fromLatin1(letters[i]), 0.5, QPointF()});
         }
     }
 
@@ -429,7 +467,7 @@ private:
         const qreal floorY = side({0, 0, 0}).y();
         ground(p, floorY, 12, 388);
         const qreal tipX = left() ? 24 : 376;
-        frontArrow(p, QPointF(tipX, 58), QPointF(left() ? tipX + 30 : tipX - 30, 58));
+        arrowToFront(p, QPointF(tipX, 58), QPointF(left() ? tipX + 30 : tipX - 30, 58));
 
         p.save();
         p.setPen(phantomPen());
@@ -448,7 +486,8 @@ private:
             p.drawLine(t + QPointF(-w, 0), t + QPointF(-w - 8, 5 * scale_));
             p.drawLine(t + QPointF(w, 0), t + QPointF(w + 8, 5 * scale_));
             p.restore();
-            word(p, side(k.springHigh) + QPointF(0, -10), QStringLiteral("spring tower"));
+            word(p, above(side(k.springHigh).x(), side(k.springHigh).y(), QStringLiteral("spring tower")),
+                 QStringLiteral("spring tower"));
         }
         drawArm(p, measured(), !upper(), true);
         p.save();

@@ -17,7 +17,8 @@ void cornerNames(QPainter& p, const TopCar& car, qreal outside) {
         for (int side = 0; side < 2; ++side) {
             QPointF c = tireCenter(car, end == 0, side == 1);
             qreal dx = (side == 1 ? 1 : -1) * (car.tireWidth / 2 + outside);
-            text(p, c + QPointF(dx, 0), QString::fromLatin1(names[end][side]), kTextPx, true);
+            beside(p, c + QPointF(dx, 0), side == 1 ? Side::Right : Side::Left,
+                   QString::fromLatin1(names[end][side]), kTextPx, true);
         }
     }
 }
@@ -43,7 +44,7 @@ void carOnScales(QPainter& p, const TopCar& car) {
         }
     }
     carTop(p, car);
-    cornerNames(p, car, 26);
+    cornerNames(p, car, 14);
     frontArrow(p, QPointF(car.centerX, 12), QPointF(car.centerX, 34));
 }
 
@@ -178,7 +179,7 @@ void tireCenters(QPainter& p) {
     car.rearHalfTrack = 104;
     carTop(p, car, true, false);  // the dimensions run along the axles
     centerline(p, QPointF(car.centerX, 20), QPointF(car.centerX, 392));
-    text(p, QPointF(car.centerX + 34, 388), QStringLiteral("centerline"), 9);
+    beside(p, QPointF(car.centerX + 6, 388), Side::Right, QStringLiteral("centerline"), 9);
     frontArrow(p, QPointF(30, 14), QPointF(30, 40));
     const char* letters[2][2] = {{"B", "A"}, {"D", "C"}};  // [rear][right]
     for (int rear = 0; rear < 2; ++rear) {
@@ -188,7 +189,7 @@ void tireCenters(QPainter& p) {
             dimension(p, QPointF(car.centerX, c.y()), c, QString::fromLatin1(letters[rear][right]));
         }
     }
-    cornerNames(p, car, 14);
+    cornerNames(p, car, 6);
 }
 
 void scaleWeight(QPainter& p) {
@@ -215,7 +216,7 @@ void unsprungWeight(QPainter& p) {
         }
     }
     p.restore();
-    text(p, QPointF(car.centerX, car.frontAxleY + 32), QStringLiteral("stands"), 9);
+    beside(p, QPointF(car.centerX, car.frontAxleY + 24), Side::Below, QStringLiteral("stands"), 9);
     text(p, QPointF(car.centerX, 388), QStringLiteral("frame on stands, springs out"), 10);
 }
 
@@ -230,7 +231,7 @@ void springRates(QPainter& p) {
             coilSpring(p, QPointF(x, c.y() - 24), QPointF(x, c.y() + 24), 16, 5);
         }
     }
-    cornerNames(p, car, 14);
+    cornerNames(p, car, 6);
     text(p, QPointF(car.centerX, 388), QStringLiteral("spring rate at each corner"), 10);
 }
 

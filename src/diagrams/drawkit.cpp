@@ -113,12 +113,12 @@ bool spanInside(QPointF a, QPointF b, const QRectF& box, qreal& t0, qreal& t1) {
 // Room left between a letter's glyphs and the line it labels.
 constexpr qreal kLetterGap = 3;
 
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at) {
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at, QPointF aside) {
     const qreal length = QLineF(a, b).length();
     const qreal head = qMin<qreal>(8, length / 3);
-    QPointF mid = a + (b - a) * at;
+    QPointF mid = a + (b - a) * at + aside;
     qreal t0 = 1, t1 = 1;
-    if (!letter.isEmpty()) {
+    if (!letter.isEmpty() && aside.isNull()) {
         const QRectF box = letterBox(letter, mid);
         const QRectF gap = box.adjusted(-kLetterGap, -kLetterGap, kLetterGap, kLetterGap);
         if (spanInside(a, b, gap, t0, t1) && (t0 * length < head + 1 || (1 - t1) * length < head + 1)) {
@@ -199,6 +199,27 @@ void tag(QPainter& p, QPointF at, const QString& text, qreal pixels, bool bold) 
     p.setPen(Qt::black);
     p.drawText(box.topLeft() - ink.topLeft(), text);
     p.restore();
+}
+
+void label(QPainter& p, QPointF at, const QString& words, qreal pixels, bool bold) {
+    p.save();
+    p.setFont(font(pixels, bold));
+    const QRectF ink = QFontMetricsF(p.font()).tightBoundingRect(words);
+    p.setPen(Qt::black);
+    p.drawText(letterBox(words, at, pixels, bold).topLeft() - ink.topLeft(), words);
+    p.restore();
+}
+
+void beside(QPainter& p, QPointF at, Side side, const QString& words, qreal pixels, bool bold) {
+    const QRectF box = letterBox(words, QPointF(), pixels, bold);
+    QPointF centre = at;
+    switch (side) {
+    case Side::Left: centre.rx() -= box.width() / 2; break;
+    case Side::Right: centre.rx() += box.width() / 2; break;
+    case Side::Above: centre.ry() -= box.height() / 2; break;
+    case Side::Below: centre.ry() += box.height() / 2; break;
+    }
+    label(p, centre, words, pixels, bold);
 }
 
 void text(QPainter& p, QPointF at, const QString& words, qreal pixels, bool bold) {
@@ -295,10 +316,20 @@ void frontArrow(QPainter& p, QPointF tip, QPointF tail) {
     p.restore();
     QLineF away(tail, tip);
     QPointF unit = (away.unitVector().p2() - away.unitVector().p1());
-    QPointF at = tail - unit * 10;
-    if (qAbs(unit.x()) > qAbs(unit.y()))
-        at = tail - unit * 22;  // text is wider than tall
-    text(p, at, QStringLiteral("FRONT"), 10, true);
+    const QString word = QStringLiteral("FRONT");
+    const QRectF box = letterBox(word, QPointF(), 10, true);
+    const qreal reach = (qAbs(unit.x()) > qAbs(unit.y()) ? box.width() : box.height()) / 2 + 5;
+    label(p, tail - unit * reach, word, 10, true);
+}
+
+QRectF frontArrowBounds(QPointF tip, QPointF tail) {
+    QLineF away(tail, tip);
+    QPointF unit = (away.unitVector().p2() - away.unitVector().p1());
+    const QString word = QStringLiteral("FRONT");
+    QRectF box = letterBox(word, QPointF(), 10, true);
+    const qreal reach = (qAbs(unit.x()) > qAbs(unit.y()) ? box.width() : box.height()) / 2 + 5;
+    box.moveCenter(tail - unit * reach);
+    return box.united(QRectF(tip, tail).normalized());
 }
 
 void alignedDimension(QPainter& p, QPointF a, QPointF b, qreal offset, const QString& letter) {

@@ -43,7 +43,9 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, qreal size = 8);
 // A dimension line with an arrowhead at both ends and `letter` in a gap of
 // the line at `at` (0 = at a, 1 = at b; the middle by default); beside the
 // line when it is too short to hold the letter between its arrowheads.
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at = 0.5);
+// A non-zero `aside` moves the letter off the line by that much.
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, qreal at = 0.5,
+               QPointF aside = QPointF());
 // A thick link drawn as a hollow bar, as arms and rods are.
 void hollowBar(QPainter& p, QPointF a, QPointF b, qreal width);
 // A witness line from the measured feature out to a dimension line.
@@ -57,6 +59,13 @@ void angleDimension(QPainter& p, QPointF center, qreal radius, qreal fromDeg, qr
 QRectF letterBox(const QString& text, QPointF at, qreal pixels = kLetterPx, bool bold = true);
 // Text centred on `at` over a white patch so that lines behind stay readable.
 void tag(QPainter& p, QPointF at, const QString& text, qreal pixels = kLetterPx, bool bold = true);
+// Plain text whose glyphs are centred on `at`, no patch.
+void label(QPainter& p, QPointF at, const QString& text, qreal pixels = kTextPx, bool bold = false);
+// Plain text on one side of `at`, its nearer edge there: it grows away from
+// what it names however large the text comes out.
+enum class Side { Left, Right, Above, Below };
+void beside(QPainter& p, QPointF at, Side side, const QString& text, qreal pixels = kTextPx,
+            bool bold = false);
 // Plain text centred on `at`, no patch.
 void text(QPainter& p, QPointF at, const QString& text, qreal pixels = kTextPx, bool bold = false);
 // A point of interest: a small ring with a dot.
@@ -73,6 +82,8 @@ void scalePad(QPainter& p, QRectF r);
 void scaleSide(QPainter& p, QRectF r);
 // An arrow from `tail` to `tip` with "FRONT" beyond its tail.
 void frontArrow(QPainter& p, QPointF tip, QPointF tail);
+// What frontArrow() covers, its word included.
+QRectF frontArrowBounds(QPointF tip, QPointF tail);
 // A dimension parallel to a-b, pushed out sideways by `offset` (positive to
 // the left of a->b on screen), with witness lines from a and b.
 void alignedDimension(QPainter& p, QPointF a, QPointF b, qreal offset, const QString& letter);

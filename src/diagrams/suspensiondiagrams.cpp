@@ -81,9 +81,12 @@ void motionRatioFront(QPainter& p, bool left) {
     const QPointF upperPivot = P(150, 75);
     const QPointF upperBall = P(316, 80);
 
-    text(p, P(left ? 112 : 126, 14), left ? QStringLiteral("left front, seen from the front")
-                                         : QStringLiteral("right front, seen from the front"),
-         10, true);
+    // Words grow away from what they name, towards the open side.
+    const Side outward = left ? Side::Right : Side::Left;
+    const Side inward = left ? Side::Left : Side::Right;
+    beside(p, P(left ? 8 : 412, 14), outward,
+           left ? QStringLiteral("left front, seen from the front") : QStringLiteral("right front, seen from the front"),
+           10, true);
     centerline(p, P(40, 28), P(40, 276));
     text(p, P(40, 290), QStringLiteral("centerline"), 9);
 
@@ -122,10 +125,10 @@ void motionRatioFront(QPainter& p, bool left) {
     pointMark(p, spring, 3);
     pointMark(p, swayLink, 3);
 
-    text(p, pivot + QPointF(left ? -36 : 36, 4), QStringLiteral("pivot"), 9);
-    text(p, P(204, 38), QStringLiteral("spring"), 9);
-    text(p, P(64, barY + 16), QStringLiteral("sway bar"), 9);
-    text(p, P(373, armY), QStringLiteral("ball joint"), 9);
+    beside(p, P(114, armY + 10), inward, QStringLiteral("pivot"), 9);
+    beside(p, P(204, 46), Side::Above, QStringLiteral("spring"), 9);
+    beside(p, P(46, barY + 12), outward, QStringLiteral("sway bar"), 9);
+    beside(p, P(373, 244), Side::Below, QStringLiteral("ball joint"), 9);
 
     // A, B, C run from the pivot along the arm; D from the centerline.
     const qreal rows[] = {200, 220, 240};
@@ -148,9 +151,9 @@ void motionRatioRear(QPainter& p) {
     const qreal track = 160;
     const qreal lean = 15;
 
-    text(p, QPointF(76, 14), QStringLiteral("rear, seen from behind"), 10, true);
-    text(p, QPointF(cx - track, 30), QStringLiteral("LEFT"), 10, true);
-    text(p, QPointF(cx + track, 30), QStringLiteral("RIGHT"), 10, true);
+    beside(p, QPointF(8, 14), Side::Right, QStringLiteral("rear, seen from behind"), 10, true);
+    beside(p, QPointF(cx - track, 26), Side::Below, QStringLiteral("LEFT"), 10, true);
+    beside(p, QPointF(cx + track, 26), Side::Below, QStringLiteral("RIGHT"), 10, true);
     ground(p, groundY, 20, 420);
     RearEnd axle;
     axle.cx = cx;
@@ -163,7 +166,7 @@ void motionRatioRear(QPainter& p) {
     axle.railOuter = 84;
     rearEnd(p, axle);
     centerline(p, QPointF(cx, 40), QPointF(cx, groundY - 2));
-    text(p, QPointF(cx + 32, 50), QStringLiteral("centerline"), 9);
+    beside(p, QPointF(cx + 4, 272), Side::Right, QStringLiteral("centerline"), 9);
 
     const qreal springLength = 110;
     const qreal rad = qDegreesToRadians(lean);
