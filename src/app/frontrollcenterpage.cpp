@@ -1,6 +1,9 @@
 #include "app/frontrollcenterpage.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -160,6 +163,10 @@ void FrontRollCenterPage::buildUi() {
     chkfordsuspension_ = new QCheckBox(
         QStringLiteral("NOTE: If you are using a Ford style suspension click here."), frame);
     chkfordsuspension_->setObjectName(QStringLiteral("chkfordsuspension"));
+    // Its room stays when it hides after screen 1, so the picture keeps its size.
+    QSizePolicy fordPolicy = chkfordsuspension_->sizePolicy();
+    fordPolicy.setRetainSizeWhenHidden(true);
+    chkfordsuspension_->setSizePolicy(fordPolicy);
 
     // Picture on the left, note and conversions on the right; the Ford box,
     // the three boxes and the buttons below across the whole frame.
@@ -202,6 +209,7 @@ void FrontRollCenterPage::buildUi() {
     inner->addLayout(buttons);
     setTabOrder(txtfrcA_, txtfrcB_);
     setTabOrder(txtfrcB_, txtfrcC_);
+    keepPictureSize();
 
     connect(btnfrcnext_, &QPushButton::clicked, this, &FrontRollCenterPage::next);
     connect(btnfrcback_, &QPushButton::clicked, this, &FrontRollCenterPage::back);
@@ -330,6 +338,18 @@ void FrontRollCenterPage::importArmPoints() {
     }
     setFordChecked(ctx_.car.suspstyle == "Ford");
     txtfrcA_->setFocus(Qt::OtherFocusReason);
+}
+
+// A caption of one line takes the room of two, as the longest do, so that
+// the picture above keeps one size from screen to screen.
+void FrontRollCenterPage::keepPictureSize() {
+    for (QLabel* caption : {lblfrcDA_, lblfrcDB_, lblfrcDC_})
+        caption->setMinimumHeight(qCeil(2 * QFontMetricsF(caption->font()).lineSpacing()) + 1);
+}
+
+void FrontRollCenterPage::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) keepPictureSize();
 }
 
 void FrontRollCenterPage::showPicture(const QString& name) {

@@ -61,8 +61,12 @@ public:
     QCheckBox* fordBox() const { return chkfordsuspension_; }
     RcDialog* rcDialog() const { return rc_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildUi();
+    void keepPictureSize();
     void showScreen(int m);
     void storeScreen(int n);
     void fordClicked(bool checked);

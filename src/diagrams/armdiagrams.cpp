@@ -335,7 +335,8 @@ private:
                     ray.setAngle(away.angle() + turn);
                     ray.setLength(reach);
                     const QRectF box = letterBox(letter, ray.p2(), kPointLetterPx);
-                    if (sketch.isClear(box, kLetterRoom) && clearOfDims(box, -1)) {
+                    // Well apart from the dimension letters: "C C" reads as two points.
+                    if (sketch.isClear(box, kLetterRoom, 3 * kLetterRoom) && clearOfDims(box, -1)) {
                         chosen = ray.p2();
                         found = true;
                         break;

@@ -159,9 +159,9 @@ bool lineTouches(const QLineF& line, qreal width, const QRectF& box, qreal margi
     return segmentMeetsBox(line, box.adjusted(-reach, -reach, reach, reach));
 }
 
-bool Recorder::isClear(const QRectF& box, qreal margin) const {
+bool Recorder::isClear(const QRectF& box, qreal margin, qreal textMargin) const {
     for (const DrawnText& t : texts_)
-        if (grown(box, margin).intersects(t.box)) return false;
+        if (grown(box, textMargin < 0 ? margin : textMargin).intersects(t.box)) return false;
     for (const DrawnStroke& s : strokes_)
         if (touchesLine(s, box, margin)) return false;
     for (const QPainterPath& area : areas_)

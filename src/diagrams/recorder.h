@@ -40,8 +40,8 @@ public:
     const std::vector<QPainterPath>& inkedAreas() const { return areas_; }
 
     // Whether `box`, grown by `margin`, is free of every line, inked area
-    // and text recorded so far.
-    bool isClear(const QRectF& box, qreal margin) const;
+    // and text recorded so far; texts must keep `textMargin` away when given.
+    bool isClear(const QRectF& box, qreal margin, qreal textMargin = -1) const;
     // Keeps a text that is yet to be painted, so later ones keep clear of it.
     void reserve(const QString& text, const QRectF& box) { texts_.push_back({text, box}); }
 

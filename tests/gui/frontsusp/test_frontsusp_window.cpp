@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "app/frontrollcenterpage.h"
+#include "diagrams/armpictureview.h"
 #include "app/motionratiopages.h"
 #include "app/swaybarpage.h"
 #include "dialogs/rcdialog.h"
@@ -141,6 +142,28 @@ private slots:
         sway->applyButton()->click();
         QCOMPARE(f->window->currentTab(), 14);
         VT_CHECK_NO_SURPRISES(*f);
+    }
+
+    // Moving through the screens must not make the picture jump in size,
+    // whatever the captions beside the boxes take.
+    void pictureKeepsItsSizeAcrossTheScreens() {
+        for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
+            f->window->resize(InputWindow::startupSize(screen));
+            for (bool ford : {false, true}) {
+                f->car().suspstyle = ford ? "Ford" : "";
+                frc()->resetToScreen1();
+                f->window->selectTab(10);
+                QSet<QString> sizes;
+                for (int n = 1; n <= 12; ++n) {
+                    if (n > 1) frc()->next();
+                    QCoreApplication::processEvents();
+                    const QRect r = frc()->pictureView()->pictureRect();
+                    QVERIFY(!r.isEmpty());
+                    sizes.insert(QStringLiteral("%1x%2").arg(r.width()).arg(r.height()));
+                }
+                QVERIFY2(sizes.size() == 1, qPrintable(QStringList(sizes.values()).join(' ')));
+            }
+        }
     }
 
     // The pictures in the window at its start-up sizes, for a human to look
