@@ -341,7 +341,7 @@ void rearRollCenter(QPainter& p) {
     const qreal cx = 210;
     const qreal half = 150;
     ground(p, groundY, 20, 400);
-    text(p, QPointF(70, 12), QStringLiteral("seen from behind"), 10, true);
+    beside(p, QPointF(8, 12), Side::Right, QStringLiteral("seen from behind"), 10, true);
     // Body outline, ghosted.
     p.save();
     p.setPen(phantomPen());

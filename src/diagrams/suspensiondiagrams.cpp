@@ -84,11 +84,11 @@ void motionRatioFront(QPainter& p, bool left) {
     // Words grow away from what they name, towards the open side.
     const Side outward = left ? Side::Right : Side::Left;
     const Side inward = left ? Side::Left : Side::Right;
-    beside(p, P(left ? 8 : 412, 14), outward,
+    beside(p, QPointF(8, 14), Side::Right,
            left ? QStringLiteral("left front, seen from the front") : QStringLiteral("right front, seen from the front"),
            10, true);
     centerline(p, P(40, 28), P(40, 276));
-    text(p, P(40, 290), QStringLiteral("centerline"), 9);
+    beside(p, P(44, 284), outward, QStringLiteral("centerline"), 9);
 
     p.save();
     p.setPen(pen(kBody));
@@ -207,7 +207,7 @@ void swayBarStock(QPainter& p) {
     const qreal left = 100;
     const qreal right = 320;
     const qreal armEnd = 210;
-    text(p, QPointF(80, 14), QStringLiteral("stock sway bar, from above"), 10, true);
+    beside(p, QPointF(8, 14), Side::Right, QStringLiteral("stock sway bar, from above"), 10, true);
     frontArrow(p, QPointF(390, 20), QPointF(390, 46));
     QPainterPath bar;
     bar.moveTo(left - 30, armEnd);
@@ -248,7 +248,7 @@ void swayBarStock(QPainter& p) {
 
 void swayBarDiameters(QPainter& p) {
     const qreal y = 44;
-    text(p, QPointF(60, 14), QStringLiteral("sway bar"), 10, true);
+    beside(p, QPointF(8, 14), Side::Right, QStringLiteral("sway bar"), 10, true);
     splinedBar(p, 40, 380, y, 14);
     // Cut mark at the middle of the bar.
     p.save();
@@ -257,14 +257,14 @@ void swayBarDiameters(QPainter& p) {
     p.restore();
     arrowHead(p, QPointF(190, y + 30), QPointF(190, y + 14), 7);
     diameters(p, QPointF(190, 136), 54, 30);
-    text(p, QPointF(340, 180), QStringLiteral("section through the bar"), 9);
+    beside(p, QPointF(190, 222), Side::Below, QStringLiteral("section through the bar"), 9);
 }
 
 void swayBarLength(QPainter& p) {
     const qreal y = 110;
     const qreal left = 50;
     const qreal right = 370;
-    text(p, QPointF(80, 14), QStringLiteral("sway bar, from above"), 10, true);
+    beside(p, QPointF(8, 14), Side::Right, QStringLiteral("sway bar, from above"), 10, true);
     frontArrow(p, QPointF(392, 20), QPointF(392, 46));
     // The arms, ghosted: they are not part of this length.
     p.save();
@@ -291,7 +291,7 @@ void swayBarArm(QPainter& p) {
     // link hole at the right.
     const QPointF hub(110, 130);
     const QPointF hole(330, 150);
-    text(p, QPointF(100, 14), QStringLiteral("sway bar arm, from the side"), 10, true);
+    beside(p, QPointF(8, 14), Side::Right, QStringLiteral("sway bar arm, from the side"), 10, true);
     QLineF axis(hub, hole);
     p.save();
     p.translate(hub);
