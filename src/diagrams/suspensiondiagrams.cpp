@@ -63,6 +63,13 @@ void barMount(QPainter& p, qreal x, qreal y, qreal thickness) {
     p.restore();
 }
 
+// Low in the right corner of a sway bar view, clear of the bar and its
+// dimension above, its word inside the picture however large it comes out.
+void frontArrowLowRight(QPainter& p, qreal tipY) {
+    const qreal x = qMin<qreal>(400, 416 - letterBox(QStringLiteral("FRONT"), QPointF(), 10, true).width() / 2);
+    frontArrow(p, QPointF(x, tipY), QPointF(x, tipY + 26));
+}
+
 }  // namespace
 
 void motionRatioFront(QPainter& p, bool left) {
@@ -208,7 +215,7 @@ void swayBarStock(QPainter& p) {
     const qreal right = 320;
     const qreal armEnd = 210;
     beside(p, QPointF(8, 14), Side::Right, QStringLiteral("stock sway bar, from above"), 10, true);
-    frontArrow(p, QPointF(390, 20), QPointF(390, 46));
+    frontArrowLowRight(p, 240);
     QPainterPath bar;
     bar.moveTo(left - 30, armEnd);
     bar.lineTo(left - 30, y + 30);
@@ -229,7 +236,7 @@ void swayBarStock(QPainter& p) {
     for (qreal x : {left - 30, right + 30})
         p.drawEllipse(QPointF(x, armEnd), 8, 8);
     p.restore();
-    text(p, QPointF(left + 40, y - 22), QStringLiteral("bushing"), 9);
+    beside(p, QPointF(left + 40, y - 16), Side::Above, QStringLiteral("bushing"), 9);
     centerline(p, QPointF(left - 40, y), QPointF(right + 40, y));
 
     // C across the bar, D down the arm.
@@ -265,7 +272,7 @@ void swayBarLength(QPainter& p) {
     const qreal left = 50;
     const qreal right = 370;
     beside(p, QPointF(8, 14), Side::Right, QStringLiteral("sway bar, from above"), 10, true);
-    frontArrow(p, QPointF(392, 20), QPointF(392, 46));
+    frontArrowLowRight(p, 200);
     // The arms, ghosted: they are not part of this length.
     p.save();
     p.setPen(phantomPen());

@@ -98,7 +98,7 @@ void ClashesTest::textsStayClear() {
         "centerofgravity small", "unsprungweight small",         "fuel small",
         "addweight small",       "subtractweight small",         "rearrollcenter small",
         "motionratio-leftfront small", "motionratio-rightfront small", "swaybar-stock small",
-        "swaybar-diameters small", "swaybar-length small",       "swaybar-arm small"};
+        "swaybar-diameters small", "swaybar-arm small"};
     if (crowdedWhenSmall.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "words still crowd the drawing at the smallest size", Continue);
     const QStringList found = draw::clashes(drawing, kClearance * scale);
