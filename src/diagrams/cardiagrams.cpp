@@ -105,6 +105,15 @@ TopCar sideOverPlan(QPainter& p, const SideCar& side, qreal axisY, qreal centerl
     return car;
 }
 
+// The letter of a scale reading under the scale at `x`, its words after it,
+// below the hatching of the floor at `floorY`.
+void scaleReading(QPainter& p, qreal x, qreal floorY, const QString& letter, const QString& words) {
+    const QRectF box = letterBox(letter, QPointF());
+    const qreal y = floorY + 8 + qMax(box.height(), letterBox(words, QPointF(), 9, false).height()) / 2;
+    tag(p, QPointF(x, y), letter);
+    beside(p, QPointF(x + box.width() / 2 + 8, y), Side::Right, words, 9);
+}
+
 // The weight block of the Add/Subtract Weight tabs.
 void weightBlock(QPainter& p, QPointF center, qreal size, bool added) {
     QRectF box(center.x() - size / 2, center.y() - size / 2, size, size);
@@ -250,10 +259,16 @@ void centerOfGravity(QPainter& p) {
     for (qreal x : {car.frontAxleX, car.rearAxleX})
         scaleSide(p, QRectF(x - 30, car.groundY, 60, scaleH));
     ground(p, car.groundY + scaleH, 20, 400);
-    tag(p, QPointF(car.frontAxleX, car.groundY + scaleH + 14), QStringLiteral("C"));
-    text(p, QPointF(car.frontAxleX + 62, car.groundY + scaleH + 14), QStringLiteral("front scales"), 9);
-    tag(p, QPointF(car.rearAxleX - 36, car.groundY + scaleH + 14), QStringLiteral("A"));
-    text(p, QPointF(car.rearAxleX + 36, car.groundY + scaleH + 14), QStringLiteral("all four scales"), 9);
+    scaleReading(p, car.frontAxleX, car.groundY + scaleH, QStringLiteral("C"), QStringLiteral("front scales"));
+    // Its words end at the right edge, the letter just before them.
+    const QString allFour = QStringLiteral("all four scales");
+    const qreal readingY = car.groundY + scaleH + 8 +
+                           qMax(letterBox(QStringLiteral("A"), QPointF()).height(),
+                                letterBox(allFour, QPointF(), 9, false).height()) / 2;
+    beside(p, QPointF(416, readingY), Side::Left, allFour, 9);
+    const QRectF a = letterBox(QStringLiteral("A"), QPointF());
+    tag(p, QPointF(416 - letterBox(allFour, QPointF(), 9, false).width() - 8 - a.width() / 2, readingY),
+        QStringLiteral("A"));
     const qreal axleY = car.groundY - car.wheelRadius;
     // Rolling radius: hub centre down to where the tire meets the scale,
     // ahead of the wheel where the hub's rings leave the letter room.
@@ -286,8 +301,7 @@ void centerOfGravity(QPainter& p) {
     p.drawRect(block);
     p.restore();
     ground(p, car.groundY + scaleH, 20, 400);
-    tag(p, QPointF(car.frontAxleX, car.groundY + scaleH + 14), QStringLiteral("E"));
-    text(p, QPointF(car.frontAxleX + 62, car.groundY + scaleH + 14), QStringLiteral("front scales"), 9);
+    scaleReading(p, car.frontAxleX, car.groundY + scaleH, QStringLiteral("E"), QStringLiteral("front scales"));
     const qreal dimX = rearX + 56;
     extension(p, QPointF(rearX + 30, car.groundY), QPointF(dimX + 4, car.groundY));
     extension(p, QPointF(rearX + 24, car.groundY - lift), QPointF(dimX + 4, car.groundY - lift));

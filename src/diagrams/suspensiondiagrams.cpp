@@ -33,11 +33,13 @@ void diameters(QPainter& p, QPointF c, qreal outer, qreal inner) {
     const qreal rowA = c.y() + outer + 18;
     extension(p, c + QPointF(-outer, 0), QPointF(c.x() - outer, rowA + 4));
     extension(p, c + QPointF(outer, 0), QPointF(c.x() + outer, rowA + 4));
-    dimension(p, QPointF(c.x() - outer, rowA), QPointF(c.x() + outer, rowA), QStringLiteral("A"));
+    // Off the middle, where the centerline ends.
+    dimension(p, QPointF(c.x() - outer, rowA), QPointF(c.x() + outer, rowA), QStringLiteral("A"), 0.3);
     // The hole is too small for its letter: lead it out to the right.
     dimension(p, QPointF(c.x() - inner, c.y()), QPointF(c.x() + inner, c.y()), QString());
     extension(p, QPointF(c.x() + inner, c.y()), QPointF(c.x() + outer + 14, c.y()));
-    tag(p, QPointF(c.x() + outer + 22, c.y()), QStringLiteral("B"));
+    const QString b = QStringLiteral("B");
+    tag(p, QPointF(c.x() + outer + 18 + letterBox(b, QPointF()).width() / 2, c.y()), b);
 }
 
 // The straight, splined bar seen from above, running across the car.
@@ -132,10 +134,10 @@ void motionRatioFront(QPainter& p, bool left) {
     pointMark(p, spring, 3);
     pointMark(p, swayLink, 3);
 
-    beside(p, P(114, armY + 10), inward, QStringLiteral("pivot"), 9);
-    beside(p, P(204, 46), Side::Above, QStringLiteral("spring"), 9);
+    beside(p, P(110, armY + 14), inward, QStringLiteral("pivot"), 9);
+    beside(p, P(230, 44), outward, QStringLiteral("spring"), 9);
     beside(p, P(46, barY + 12), outward, QStringLiteral("sway bar"), 9);
-    beside(p, P(373, 244), Side::Below, QStringLiteral("ball joint"), 9);
+    beside(p, P(414, 258), inward, QStringLiteral("ball joint"), 9);
 
     // A, B, C run from the pivot along the arm; D from the centerline.
     const qreal rows[] = {200, 220, 240};
@@ -215,7 +217,7 @@ void swayBarStock(QPainter& p) {
     const qreal right = 320;
     const qreal armEnd = 210;
     beside(p, QPointF(8, 14), Side::Right, QStringLiteral("stock sway bar, from above"), 10, true);
-    frontArrowLowRight(p, 240);
+    frontArrowLowRight(p, 196);
     QPainterPath bar;
     bar.moveTo(left - 30, armEnd);
     bar.lineTo(left - 30, y + 30);
@@ -329,7 +331,7 @@ void swayBarArm(QPainter& p) {
     centerline(p, hub - QPointF(40, 0), hub + QPointF(40, 0));
     centerline(p, hub - QPointF(0, 40), hub + QPointF(0, 40));
     text(p, hub + QPointF(0, 56), QStringLiteral("bar"), 9);
-    text(p, hole + QPointF(34, 60), QStringLiteral("end link"), 9);
+    beside(p, hole + QPointF(-6, 60), Side::Left, QStringLiteral("end link"), 9);
     alignedDimension(p, hub, hole, 54, QStringLiteral("D"));
 }
 

@@ -95,13 +95,14 @@ void ClashesTest::textsStayClear() {
     // their line work at the smallest size.
     static const QStringList crowdedWhenSmall = {
         "gmlydn.bmp small",      "fordlxdn.bmp small",           "fordrxdn.bmp small",
-        "centerofgravity small", "unsprungweight small",         "fuel small",
+        "unsprungweight small",  "fuel small",
         "addweight small",       "subtractweight small",         "rearrollcenter small",
-        "motionratio-leftfront small", "motionratio-rightfront small", "swaybar-stock small",
-        "swaybar-diameters small", "swaybar-arm small"};
-    if (crowdedWhenSmall.contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "words still crowd the drawing at the smallest size", Continue);
+        "motionratio-leftfront small", "motionratio-rightfront small"};
     const QStringList found = draw::clashes(drawing, kClearance * scale);
+    if (crowdedWhenSmall.contains(QLatin1String(QTest::currentDataTag()))) {
+        qInfo().noquote() << found.join(QLatin1Char('\n'));
+        QEXPECT_FAIL("", "words still crowd the drawing at the smallest size", Continue);
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
