@@ -294,18 +294,24 @@ private:
         };
         for (int i = 0; i < int(dims_.size()); ++i) {
             Dim& d = dims_[i];
-            const qreal length = QLineF(d.a, d.b).length();
-            const qreal keep = std::min<qreal>(0.45, 16 / std::max<qreal>(length, 1));
+            const qreal length = std::max<qreal>(QLineF(d.a, d.b).length(), 1);
             const QRectF letter = letterBox(d.letter, QPointF());
             const bool upright = qAbs(d.b.y() - d.a.y()) > qAbs(d.b.x() - d.a.x());
+            // In a gap, the letter leaves room for both arrowheads, or the
+            // drawing kit would move it beside the line.
+            const qreal reach = (upright ? letter.height() : letter.width()) / 2 + 3 + std::min<qreal>(8, length / 3) + 2;
+            const qreal keep = std::min<qreal>(0.5, reach / length);
             const QPointF side = upright ? QPointF(letter.width() / 2 + 6, 0) : QPointF(0, letter.height() / 2 + 6);
             // In a gap of the line first, then beside it on either side.
             bool found = false;
-            for (QPointF aside : {QPointF(), side, -side, 2 * side, -2 * side}) {
+            for (QPointF aside : {QPointF(), side, -side, 2 * side, -2 * side, 3 * side, -3 * side}) {
+                if (aside.isNull() && reach > length / 2)
+                    continue;  // no gap the letter fits in
                 for (int k = 0; k < 19 && !found; ++k) {
                     // 0.5, 0.45, 0.55, 0.4, 0.6, ...
                     const qreal t = 0.5 + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * 0.05;
-                    const qreal tt = std::clamp(t, keep, 1 - keep);
+                    // Beside the line it may stand anywhere along it.
+                    const qreal tt = aside.isNull() ? std::clamp(t, keep, 1 - keep) : t;
                     const QRectF box = letterBox(d.letter, mix(d.a, d.b, tt) + aside);
                     if (sketch.isClear(box, kLetterRoom) && clearOfDims(box, aside.isNull() ? i : -1)) {
                         d.at = tt;

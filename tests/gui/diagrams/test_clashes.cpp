@@ -94,7 +94,6 @@ void ClashesTest::textsStayClear() {
     // Drawings whose words, raised to the window's text size, still crowd
     // their line work at the smallest size.
     static const QStringList crowdedWhenSmall = {
-        "gmlydn.bmp small",      "fordlxdn.bmp small",           "fordrxdn.bmp small",
         "unsprungweight small",  "fuel small",
         "addweight small",       "subtractweight small",         "rearrollcenter small",
         "motionratio-leftfront small", "motionratio-rightfront small"};
