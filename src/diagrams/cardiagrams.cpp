@@ -225,7 +225,8 @@ void unsprungWeight(QPainter& p) {
         }
     }
     p.restore();
-    beside(p, QPointF(car.centerX, car.frontAxleY + 24), Side::Below, QStringLiteral("stands"), 9);
+    // Below the front pair, between them and the cockpit.
+    beside(p, QPointF(car.centerX, car.frontAxleY + 32 + 13), Side::Below, QStringLiteral("stands"), 9);
     text(p, QPointF(car.centerX, 388), QStringLiteral("frame on stands, springs out"), 10);
 }
 

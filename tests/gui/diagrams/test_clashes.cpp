@@ -94,7 +94,7 @@ void ClashesTest::textsStayClear() {
     // Drawings whose words, raised to the window's text size, still crowd
     // their line work at the smallest size.
     static const QStringList crowdedWhenSmall = {
-        "unsprungweight small",  "fuel small",
+        "fuel small",
         "addweight small",       "subtractweight small",         "rearrollcenter small",
         "motionratio-leftfront small", "motionratio-rightfront small"};
     const QStringList found = draw::clashes(drawing, kClearance * scale);
