@@ -308,28 +308,31 @@ void scaleSide(QPainter& p, QRectF r) {
     p.restore();
 }
 
+namespace {
+
+// Where frontArrow() puts its word: beyond the tail, clear of it.
+QRectF frontWord(QPointF tip, QPointF tail) {
+    QLineF away(tail, tip);
+    QPointF unit = (away.unitVector().p2() - away.unitVector().p1());
+    QRectF box = letterBox(QStringLiteral("FRONT"), QPointF(), 10, true);
+    const qreal reach = (qAbs(unit.x()) > qAbs(unit.y()) ? box.width() : box.height()) / 2 + 5;
+    box.moveCenter(tail - unit * reach);
+    return box;
+}
+
+}  // namespace
+
 void frontArrow(QPainter& p, QPointF tip, QPointF tail) {
     p.save();
     p.setPen(pen(kThin));
     p.drawLine(tip, tail);
     arrowHead(p, tip, tail, 8);
     p.restore();
-    QLineF away(tail, tip);
-    QPointF unit = (away.unitVector().p2() - away.unitVector().p1());
-    const QString word = QStringLiteral("FRONT");
-    const QRectF box = letterBox(word, QPointF(), 10, true);
-    const qreal reach = (qAbs(unit.x()) > qAbs(unit.y()) ? box.width() : box.height()) / 2 + 5;
-    label(p, tail - unit * reach, word, 10, true);
+    label(p, frontWord(tip, tail).center(), QStringLiteral("FRONT"), 10, true);
 }
 
 QRectF frontArrowBounds(QPointF tip, QPointF tail) {
-    QLineF away(tail, tip);
-    QPointF unit = (away.unitVector().p2() - away.unitVector().p1());
-    const QString word = QStringLiteral("FRONT");
-    QRectF box = letterBox(word, QPointF(), 10, true);
-    const qreal reach = (qAbs(unit.x()) > qAbs(unit.y()) ? box.width() : box.height()) / 2 + 5;
-    box.moveCenter(tail - unit * reach);
-    return box.united(QRectF(tip, tail).normalized());
+    return frontWord(tip, tail).united(QRectF(tip, tail).normalized());
 }
 
 void alignedDimension(QPainter& p, QPointF a, QPointF b, qreal offset, const QString& letter) {
