@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, but only those missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool
-      desktop-file-utils cups printer-driver-cups-pdf poppler-utils)
+      desktop-file-utils cups printer-driver-cups-pdf poppler-utils libcups2-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -19,7 +19,7 @@ void AnalysisWindow::printSummary() {
     // Only the client area goes on paper: no menu bar, no Print button.
     QPushButton* print = summary_->printButton();
     QWidget* menu = menuBar();
-    const PrintOutcome outcome = printwindowpage(platform_, this,
+    const PrintOutcome outcome = printwindowpage(platform_, this, "Car Summary",
                                                  {[print, menu] {
                                                       print->hide();
                                                       menu->hide();

@@ -88,6 +88,8 @@ inline const Message askScreenPrint{Icon::Question, Buttons::YesNo, "Inquiry",
 // Printing.
 inline const Message summaryPrintError{Icon::None, Buttons::Ok, "Print Error",
     "An error occured while trying to print the Car Summary page.  If this problem persists contact Zentrik at (800) 555-0142."};
+inline const Message screenPrintError{Icon::None, Buttons::Ok, "Print Error",
+    "An error occured while trying to print the current screen.  If this problem persists contact Zentrik at (800) 555-0142."};
 inline const Message worksheetPrintError{Icon::None, Buttons::Ok, "Error",
     "An error has occured while printing"};
 

@@ -24,6 +24,8 @@ struct CommonDialog {
 };
 
 // The printer service. Sizes are in the window's own units (pixels).
+// Every page is a print job of its own; a job counts as printed only when
+// the print system took it and, where it reports one, did not fail it.
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -32,12 +34,14 @@ public:
     virtual QSize pageSize() = 0;
     // The printer-selection dialog; false when the user cancelled.
     virtual bool selectPrinter(QWidget* parent) = 0;
-    // A window's picture as one page on the current printer; false on failure.
-    virtual bool printImage(const QImage& image) = 0;
+    // A window's client area as it stands, as one page on the current
+    // printer: drawn at the printer's resolution across the page's width,
+    // top aligned. False when there is no printer or the job failed.
+    virtual bool printWindow(QWidget* window, const QString& title) = 0;
 
-    // A drawn page on the current printer: nullptr when no printer can be
-    // had. The painter is valid until endDocument or abortDocument.
-    virtual QPainter* beginDocument() = 0;
+    // A drawn page on the current default printer: nullptr when no printer
+    // can be had. The painter is valid until endDocument or abortDocument.
+    virtual QPainter* beginDocument(const QString& title) = 0;
     virtual bool endDocument() = 0;
     virtual void abortDocument() = 0;
 };

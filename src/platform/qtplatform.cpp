@@ -5,79 +5,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QAbstractItemView>
 
 #include "widgets/lettering.h"
 
 namespace veltrace {
-
-QtPrinter::QtPrinter() = default;
-QtPrinter::~QtPrinter() = default;
-
-static std::unique_ptr<QPrinter> defaultPrinter() {
-    if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty())
-        return nullptr;
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
-}
-
-QSize QtPrinter::pageSize() {
-    if (!printer_) printer_ = defaultPrinter();
-    if (!printer_) return {};
-    // Points are 1/72 in; the windows work in logical pixels at 96 per inch.
-    const QSizeF pt = printer_->pageLayout().fullRectPoints().size();
-    return QSizeF(pt.width() * 96.0 / 72.0, pt.height() * 96.0 / 72.0).toSize();
-}
-
-bool QtPrinter::selectPrinter(QWidget* parent) {
-    if (painter_) return false;
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer_.get(), parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool QtPrinter::printImage(const QImage& image) {
-    if (!printer_ || image.isNull() || painter_) return false;
-    QPainter painter;
-    if (!painter.begin(printer_.get())) return false;
-    // The window was sized to the page's proportions: it goes across the
-    // page's width, top aligned.
-    const QRect page = painter.viewport();
-    const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), fitted), image);
-    return painter.end() && printer_->printerState() != QPrinter::Error;
-}
-
-QPainter* QtPrinter::beginDocument() {
-    // A document left open would otherwise lose its printer under it.
-    if (painter_) abortDocument();
-    printer_ = defaultPrinter();
-    if (!printer_) return nullptr;
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        painter_.reset();
-        return nullptr;
-    }
-    return painter_.get();
-}
-
-bool QtPrinter::endDocument() {
-    if (!painter_) return false;
-    const bool ok = painter_->end();
-    painter_.reset();
-    return ok && printer_->printerState() != QPrinter::Error;
-}
-
-void QtPrinter::abortDocument() {
-    if (printer_ && painter_ && painter_->isActive()) printer_->abort();
-    if (painter_ && painter_->isActive()) painter_->end();
-    painter_.reset();
-}
 
 QString keepHyphenatedWords(const QString& text, const QFont& font) {
     // U+2011 where the font draws it; otherwise a word joiner after the

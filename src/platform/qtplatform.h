@@ -4,30 +4,13 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/qtprinter.h"
 
 class QFileDialog;
 class QFont;
 class QMessageBox;
-class QPrinter;
 
 namespace veltrace {
-
-class QtPrinter : public Printer {
-public:
-    QtPrinter();
-    ~QtPrinter() override;
-
-    QSize pageSize() override;
-    bool selectPrinter(QWidget* parent) override;
-    bool printImage(const QImage& image) override;
-    QPainter* beginDocument() override;
-    bool endDocument() override;
-    void abortDocument() override;
-
-private:
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
-};
 
 class QtPlatform : public Platform {
 public:

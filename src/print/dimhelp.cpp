@@ -118,6 +118,12 @@ void Dimhelp::setTextsVisible(bool visible) {
 }
 
 PrintOutcome Dimhelp::print() {
+    const PrintOutcome outcome = printScreens();
+    if (outcome == PrintOutcome::Failed) platform_.showMessage(this, msg::worksheetPrintError);
+    return outcome;
+}
+
+PrintOutcome Dimhelp::printScreens() {
     Printer& printer = platform_.printer();
     WindowSizeKeeper keeper(this);
     if (!fitToPage(printer, this)) return PrintOutcome::Failed;
@@ -127,11 +133,12 @@ PrintOutcome Dimhelp::print() {
     // Each page carries its own screen's words only.
     setTextsVisible(false);
     PrintOutcome outcome = PrintOutcome::Printed;
-    for (const Screen& s : screens_) {
+    for (int screen = 1; screen <= helpScreens; ++screen) {
+        const Screen& s = at(screen);
         s.text->show();
         s.counter->show();
-        // Each window picture goes out as a print job of its own.
-        if (!printer.printImage(windowPicture(this))) {
+        // Each page goes out as a print job of its own.
+        if (!printer.printWindow(this, QString("A-arm Dimension Help %1 of 3").arg(screen))) {
             outcome = PrintOutcome::Failed;
             break;
         }

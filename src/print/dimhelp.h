@@ -25,7 +25,8 @@ public:
     void open();
 
     // Prints screens 1, 2 and 3 as one page each, at page proportions.
-    // Cancel in the printer dialog and printer failures are silent.
+    // Cancel in the printer dialog is silent; a missing printer or a failed
+    // job stops there with the "Error" box.
     PrintOutcome print();
 
     // 1..3: the screen in front (the first frame not hidden).
@@ -60,6 +61,7 @@ private:
     void showAllFrames();
     void setTextsVisible(bool visible);
     void cancel();
+    PrintOutcome printScreens();
 
     Platform& platform_;
     std::array<Screen, 3> screens_;

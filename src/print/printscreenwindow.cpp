@@ -1,18 +1,36 @@
 #include "print/printscreenwindow.h"
 
-#include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace veltrace {
 
+CaptureView::CaptureView(QWidget* parent) : QWidget(parent) {}
+
+void CaptureView::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+QRect CaptureView::pictureRect() const {
+    if (picture_.isNull()) return {};
+    const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, 0), fitted);
+}
+
+void CaptureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!picture_.isNull()) painter.drawImage(pictureRect(), picture_);
+}
+
 PrintScreenWindow::PrintScreenWindow(QWidget* parent)
     // A tool window stays out of the task bar.
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), image1_(new QLabel(this)) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), image1_(new CaptureView(this)) {
     setObjectName("printscreen");
     setWindowTitle("Form1");
     image1_->setObjectName("Image1");
-    image1_->setScaledContents(true);
     image1_->setMinimumSize(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -20,7 +38,7 @@ PrintScreenWindow::PrintScreenWindow(QWidget* parent)
 }
 
 void PrintScreenWindow::setPicture(const QImage& picture) {
-    image1_->setPixmap(QPixmap::fromImage(picture));
+    image1_->setPicture(picture);
 }
 
 }  // namespace veltrace

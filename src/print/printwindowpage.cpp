@@ -7,7 +7,8 @@
 
 namespace veltrace {
 
-PrintOutcome printwindowpage(Platform& platform, QWidget* window, const PagePrintHooks& hooks) {
+PrintOutcome printwindowpage(Platform& platform, QWidget* window, const QString& title,
+                             const PagePrintHooks& hooks) {
     if (!window) return PrintOutcome::Failed;
     Printer& printer = platform.printer();
     WindowSizeKeeper keeper(window);
@@ -15,10 +16,9 @@ PrintOutcome printwindowpage(Platform& platform, QWidget* window, const PagePrin
     if (!printer.selectPrinter(window)) return PrintOutcome::Cancelled;
 
     if (hooks.beforeGrab) hooks.beforeGrab();
-    const QImage picture = windowPicture(window);
+    const bool printed = printer.printWindow(window, title);
     if (hooks.afterGrab) hooks.afterGrab();
-
-    return printer.printImage(picture) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return printed ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 }  // namespace veltrace

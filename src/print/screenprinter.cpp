@@ -16,6 +16,7 @@ PrintOutcome ScreenPrinter::printcurrentscreen(QWidget* parent) {
         return PrintOutcome::Cancelled;
     const PrintOutcome outcome = printCapture(capture);
     hideWindow();
+    if (outcome == PrintOutcome::Failed) platform_.showMessage(parent, msg::screenPrintError);
     return outcome;
 }
 
@@ -29,8 +30,8 @@ PrintOutcome ScreenPrinter::printCapture(const QImage& capture) {
     Printer& printer = platform_.printer();
     if (!fitToPage(printer, window_.get())) return PrintOutcome::Failed;
     if (!printer.selectPrinter(window_.get())) return PrintOutcome::Cancelled;
-    return printer.printImage(windowPicture(window_.get())) ? PrintOutcome::Printed
-                                                            : PrintOutcome::Failed;
+    return printer.printWindow(window_.get(), "Screen print") ? PrintOutcome::Printed
+                                                              : PrintOutcome::Failed;
 }
 
 void ScreenPrinter::hideWindow() {

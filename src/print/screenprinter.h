@@ -23,7 +23,8 @@ public:
     ScreenPrinter& operator=(const ScreenPrinter&) = delete;
 
     // Captures the screen first, so the question box is not in the picture,
-    // then asks and prints. Every failure is silent.
+    // then asks and prints. A failed capture ends it silently; a printer
+    // that is missing or fails the job gets the "Print Error" box.
     PrintOutcome printcurrentscreen(QWidget* parent = nullptr);
 
     // The windows hide the printscreen window after their function keys.

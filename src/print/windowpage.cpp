@@ -1,7 +1,5 @@
 #include "print/windowpage.h"
 
-#include <QCoreApplication>
-#include <QPixmap>
 #include <QWidget>
 
 #include "platform/platform.h"
@@ -18,13 +16,6 @@ bool fitToPage(Printer& printer, QWidget* window) {
     if (window->isMaximized()) window->showNormal();
     window->resize(fittedSize(page).toSize());
     return true;
-}
-
-QImage windowPicture(QWidget* window) {
-    if (!window) return {};
-    // Layouts settle on posted events; the picture must show the new size.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    return window->grab().toImage();
 }
 
 WindowSizeKeeper::WindowSizeKeeper(QWidget* window)

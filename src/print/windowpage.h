@@ -1,8 +1,7 @@
 #pragma once
 // Printing a window as one page: the window takes the page's width and
-// 4.7/8 of its height, so its picture fills the top of the sheet.
+// 4.7/8 of its height, so drawn across the page it fills the top of the sheet.
 
-#include <QImage>
 #include <QSize>
 #include <QSizeF>
 
@@ -18,9 +17,6 @@ QSizeF fittedSize(QSize page);
 // Gives the window the page-fitted size of the current printer's page;
 // false when there is no printer page to fit.
 bool fitToPage(Printer& printer, QWidget* window);
-
-// The window's client area as it stands, at its current size.
-QImage windowPicture(QWidget* window);
 
 // Notes a window's size and maximized state and gives them back when it
 // goes out of scope, whatever path the print took.

@@ -6,7 +6,7 @@
 namespace veltrace {
 
 bool printWorksheetPage(Printer& printer, int page) {
-    QPainter* painter = printer.beginDocument();
+    QPainter* painter = printer.beginDocument(worksheetTitle(page));
     if (!painter) return false;
     paintWorksheet(*painter, page);
     return printer.endDocument();

@@ -4,8 +4,11 @@
 // ever blocks.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -23,12 +26,13 @@ public:
     bool failPrint = false;
     QSize page{816, 1056};  // 8.5 x 11 in at 96 per inch
 
-    std::vector<QImage> printedImages;  // printImage pages
+    std::vector<QImage> printedImages;  // printWindow pages, as the window looked
     std::vector<QImage> documents;      // drawn pages, one per ended document
+    std::vector<QString> titles;        // every job that printed, in order
     int aborted = 0;
     int selections = 0;
     std::vector<std::string>* log = nullptr;
-    // Called on every printImage, e.g. to see what the window showed then.
+    // Called on every printWindow, e.g. to see what the window showed then.
     std::function<void(const QImage&)> onPrintImage;
 
     QSize pageSize() override { return hasPrinter ? page : QSize(); }
@@ -37,16 +41,21 @@ public:
         note("selectPrinter");
         return !cancelSelection;
     }
-    bool printImage(const QImage& image) override {
-        note("printImage");
+    bool printWindow(QWidget* window, const QString& title) override {
+        note("printWindow");
+        // The window as it stands, at its own size, as the page would show it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage image = window ? window->grab().toImage() : QImage();
         if (onPrintImage) onPrintImage(image);
         if (!hasPrinter || failPrint || image.isNull()) return false;
         printedImages.push_back(image);
+        titles.push_back(title);
         return true;
     }
-    QPainter* beginDocument() override {
+    QPainter* beginDocument(const QString& title) override {
         note("beginDocument");
         if (!hasPrinter) return nullptr;
+        currentTitle_ = title;
         current_ = QImage(page, QImage::Format_RGB32);
         current_.fill(Qt::white);
         painter_ = std::make_unique<QPainter>(&current_);
@@ -60,6 +69,7 @@ public:
         painter_.reset();
         if (failPrint) return false;
         documents.push_back(current_);
+        titles.push_back(currentTitle_);
         return true;
     }
     void abortDocument() override {
@@ -74,6 +84,7 @@ private:
         if (log) log->push_back(what);
     }
     QImage current_;
+    QString currentTitle_;
     std::unique_ptr<QPainter> painter_;
 };
 

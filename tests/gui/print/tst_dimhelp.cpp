@@ -95,6 +95,9 @@ private slots:
         QVERIFY(printer.printedImages[0] != printer.printedImages[1]);
         QVERIFY(printer.printedImages[1] != printer.printedImages[2]);
         QCOMPARE(printer.selections, 1);
+        QCOMPARE(printer.titles, (std::vector<QString>{"A-arm Dimension Help 1 of 3", "A-arm Dimension Help 2 of 3",
+                                                      "A-arm Dimension Help 3 of 3"}));
+        QVERIFY(platform.shown.empty());
 
         QCOMPARE(help.currentScreen(), 1);
         QCOMPARE(help.size(), before);
@@ -114,6 +117,41 @@ private slots:
         QVERIFY(platform.shown.empty());
         QCOMPARE(help.size(), before);
         QCOMPARE(help.currentScreen(), 1);
+    }
+
+    // A missing printer or a failed job is told with the "Error" box, from
+    // the Print button and from F2 alike, and the window comes back as it was.
+    void failureIsTold_data() {
+        QTest::addColumn<bool>("viaF2");
+        QTest::addColumn<bool>("noPrinter");
+        QTest::newRow("Print button, printer error") << false << false;
+        QTest::newRow("Print button, no printer") << false << true;
+        QTest::newRow("F2, printer error") << true << false;
+    }
+    void failureIsTold() {
+        QFETCH(bool, viaF2);
+        QFETCH(bool, noPrinter);
+        ScriptedPlatform platform;
+        ScriptedPrinter& printer = platform.scriptedPrinter();
+        printer.hasPrinter = !noPrinter;
+        printer.failPrint = !noPrinter;
+        Dimhelp help(platform);
+        help.open();
+        const QSize before = help.size();
+        if (viaF2) {
+            platform.answers.push_back(Answer::Yes);
+            QCOMPARE(printHelpSection(platform, help), PrintOutcome::Failed);
+        } else {
+            QTest::mouseClick(help.printButton(1), Qt::LeftButton);
+        }
+        const std::vector<std::string> expected =
+            viaF2 ? std::vector<std::string>{"Inquiry", "Error"} : std::vector<std::string>{"Error"};
+        QCOMPARE(platform.titles(), expected);
+        QVERIFY(platform.shown.back() == msg::worksheetPrintError);
+        QVERIFY(printer.printedImages.empty());
+        QCOMPARE(help.currentScreen(), 1);
+        QCOMPARE(help.size(), before);
+        for (int s = 1; s <= 3; ++s) QVERIFY(help.counter(s)->isVisibleTo(&help));
     }
 
     void cancelClosesAndNextOpeningStartsAtScreenOne() {

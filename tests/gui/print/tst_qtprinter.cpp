@@ -15,12 +15,12 @@ private slots:
             QSKIP("a printer is installed here");
         QtPrinter printer;
         QVERIFY(printer.pageSize().isEmpty());
-        QVERIFY(printer.beginDocument() == nullptr);
+        QVERIFY(printer.beginDocument("Page") == nullptr);
         QVERIFY(!printer.endDocument());
         printer.abortDocument();
-        QImage page(10, 10, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QVERIFY(!printer.printImage(page));
+        QWidget window;
+        window.resize(10, 10);
+        QVERIFY(!printer.printWindow(&window, "Window"));
     }
 };
 

@@ -8,6 +8,19 @@
 
 using namespace veltrace;
 
+namespace {
+
+// The smallest rectangle holding every pixel that is not paper white.
+QRect inkBounds(const QImage& page) {
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) != QColor(Qt::white)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+}  // namespace
+
 class TestScreenPrint : public QObject {
     Q_OBJECT
 private slots:
@@ -35,20 +48,22 @@ private slots:
         QVERIFY(sp.window() && !sp.window()->isVisible());
     }
 
-    void failuresAreSilent_data() {
+    // A failed capture ends F3 before the question; a missing printer or a
+    // failed job is told with the "Print Error" box after it.
+    void failures_data() {
         QTest::addColumn<bool>("noCapture");
         QTest::addColumn<bool>("noPrinter");
         QTest::addColumn<bool>("printerError");
-        QTest::addColumn<int>("questions");
-        QTest::newRow("no capture") << true << false << false << 0;
-        QTest::newRow("no printer") << false << true << false << 1;
-        QTest::newRow("printer error") << false << false << true << 1;
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("no capture") << true << false << false << QStringList{};
+        QTest::newRow("no printer") << false << true << false << QStringList{"Inquiry", "Print Error"};
+        QTest::newRow("printer error") << false << false << true << QStringList{"Inquiry", "Print Error"};
     }
-    void failuresAreSilent() {
+    void failures() {
         QFETCH(bool, noCapture);
         QFETCH(bool, noPrinter);
         QFETCH(bool, printerError);
-        QFETCH(int, questions);
+        QFETCH(QStringList, titles);
         ScriptedPlatform platform;
         platform.answers.push_back(Answer::Yes);
         if (noCapture) platform.screen = QImage();
@@ -56,13 +71,50 @@ private slots:
         platform.scriptedPrinter().failPrint = printerError;
         ScreenPrinter sp(platform);
         QCOMPARE(sp.printcurrentscreen(), PrintOutcome::Failed);
-        QCOMPARE(int(platform.shown.size()), questions);
+        QStringList shown;
+        for (const std::string& t : platform.titles()) shown << QString::fromStdString(t);
+        QCOMPARE(shown, titles);
+        if (!titles.isEmpty()) QVERIFY(platform.shown.back() == msg::screenPrintError);
         QVERIFY(platform.scriptedPrinter().printedImages.empty());
         QVERIFY(!sp.window() || !sp.window()->isVisible());
     }
 
-    // Yes prints the capture stretched over the page-fitted window; the
-    // window is then hidden, kept, and found at page proportions next time.
+    // The capture keeps the screen's proportions on the page: as wide as the
+    // page-fitted window allows, or as tall, top aligned, white around it.
+    void keepsTheScreensProportions_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("640x480") << QSize(640, 480);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("3440x1440") << QSize(3440, 1440);
+        QTest::newRow("portrait 1080x1920") << QSize(1080, 1920);
+    }
+    void keepsTheScreensProportions() {
+        QFETCH(QSize, screen);
+        ScriptedPlatform platform;
+        platform.answers.push_back(Answer::Yes);
+        platform.screen = QImage(screen, QImage::Format_RGB32);
+        platform.screen.fill(QColor(40, 90, 160));
+        ScreenPrinter sp(platform);
+        QCOMPARE(sp.printcurrentscreen(), PrintOutcome::Printed);
+        const QImage& page = platform.scriptedPrinter().printedImages.at(0);
+        QCOMPARE(page.size(), QSize(816, 620));
+
+        const QRect drawn = inkBounds(page);
+        QCOMPARE(drawn.top(), 0);
+        QVERIFY(drawn.width() == page.width() || drawn.height() == page.height());
+        // The side that is not full follows from the full one, within a pixel.
+        const double aspect = double(screen.width()) / screen.height();
+        const bool fullWidth = drawn.width() == page.width();
+        const double expected = fullWidth ? drawn.width() / aspect : drawn.height() * aspect;
+        QVERIFY2(std::abs((fullWidth ? drawn.height() : drawn.width()) - expected) <= 1.0,
+                 qPrintable(QString("drawn %1x%2").arg(drawn.width()).arg(drawn.height())));
+        QCOMPARE(page.pixelColor(drawn.center()), QColor(40, 90, 160));
+        QCOMPARE(platform.scriptedPrinter().titles, std::vector<QString>{"Screen print"});
+    }
+
+    // Yes prints the page-fitted window with the capture; the window is
+    // then hidden, kept, and found at page proportions next time.
     void printsTheCapture() {
         ScriptedPlatform platform;
         ScriptedPrinter& printer = platform.scriptedPrinter();
@@ -75,15 +127,11 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Form1"));
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY((w->windowFlags() & Qt::Tool) == Qt::Tool);
-        QVERIFY(w->image1()->hasScaledContents());
         QVERIFY(!w->isVisible());
 
         QCOMPARE(int(printer.printedImages.size()), 1);
         const QImage& page = printer.printedImages[0];
         QCOMPARE(page.size(), QSize(816, 620));
-        const QColor screenColour = platform.screen.pixelColor(0, 0);
-        for (QPoint at : {QPoint(2, 2), QPoint(408, 310), QPoint(813, 617)})
-            QCOMPARE(page.pixelColor(at), screenColour);
         QVERIFY(page.save(printTestOut("screen-print.png")));
 
         bool maximizedAtSecondPrint = true;

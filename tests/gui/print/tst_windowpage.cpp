@@ -75,7 +75,7 @@ private slots:
         };
         hooks.afterGrab = [&] { s.button->show(); };
 
-        QCOMPARE(printwindowpage(platform, &s.window, hooks), PrintOutcome::Printed);
+        QCOMPARE(printwindowpage(platform, &s.window, "Window", hooks), PrintOutcome::Printed);
         QCOMPARE(sizeAtGrab, QSize(816, 620));
         QCOMPARE(int(printer.printedImages.size()), 1);
         QCOMPARE(printer.printedImages[0].size(), QSize(816, 620));
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(s.button->isVisible());
         QCOMPARE(s.window.size(), QSize(400, 300));
         QVERIFY(platform.shown.empty());
-        const std::vector<std::string> expected{"selectPrinter", "printImage"};
+        const std::vector<std::string> expected{"selectPrinter", "printWindow"};
         QCOMPARE(platform.log, expected);
     }
 
@@ -95,7 +95,7 @@ private slots:
         bool normalAtGrab = false;
         PagePrintHooks hooks;
         hooks.beforeGrab = [&] { normalAtGrab = !s.window.isMaximized(); };
-        QCOMPARE(printwindowpage(platform, &s.window, hooks), PrintOutcome::Printed);
+        QCOMPARE(printwindowpage(platform, &s.window, "Window", hooks), PrintOutcome::Printed);
         QVERIFY(normalAtGrab);
         QVERIFY(s.window.isMaximized());
     }
@@ -125,7 +125,7 @@ private slots:
         hooks.beforeGrab = [&] { hidden = true; };
         hooks.afterGrab = [&] { hidden = false; };
 
-        QCOMPARE(int(printwindowpage(platform, &s.window, hooks)), outcome);
+        QCOMPARE(int(printwindowpage(platform, &s.window, "Window", hooks)), outcome);
         QVERIFY(printer.printedImages.empty());
         QVERIFY(!hidden);
         QVERIFY(platform.shown.empty());  // the caller decides what to say

@@ -30,9 +30,9 @@ int inkCount(const QImage& img, QRect area) {
 class FlakyPrinter : public ScriptedPrinter {
 public:
     int failingBegin = 0;
-    QPainter* beginDocument() override {
+    QPainter* beginDocument(const QString& title) override {
         if (++begun_ == failingBegin) hasPrinter = false;
-        return ScriptedPrinter::beginDocument();
+        return ScriptedPrinter::beginDocument(title);
     }
 
 private:
@@ -68,6 +68,9 @@ private slots:
             expected.push_back("endDocument");
         }
         QCOMPARE(platform.log, expected);
+        std::vector<QString> titles;
+        for (int page = 1; page <= worksheetPages; ++page) titles.push_back(worksheetTitle(page));
+        QCOMPARE(printer.titles, titles);
 
         const double scaleY = printer.page.height() / 850.0;
         for (int page = 1; page <= worksheetPages; ++page) {
