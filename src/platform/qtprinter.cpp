@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -18,13 +19,21 @@
 
 namespace veltrace {
 
+// Dots per inch of the PDF pages; lines and text stay vectors at any value.
+constexpr int pdfResolution = 1200;
+
 QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() { abortDocument(); }
 
 static std::unique_ptr<QPrinter> defaultPrinter() {
     if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty())
         return nullptr;
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // A new QPrinter starts on A4 whatever paper the printer holds; its own
+    // default paper also brings the printer's margins.
+    const QPageSize paper = QPrinterInfo::printerInfo(printer->printerName()).defaultPageSize();
+    if (paper.isValid()) printer->setPageSize(paper);
+    return printer;
 }
 
 QSize QtPrinter::pageSize() {
@@ -71,12 +80,12 @@ bool QtPrinter::endDocument() {
 
 void QtPrinter::abortDocument() {
     if (painter_ && painter_->isActive()) {
-        if (!spool_) printer_->abort();
+        if (!pdf_) printer_->abort();
         painter_->end();
     }
     painter_.reset();
     // A spooled page that was never submitted is simply dropped.
-    spool_.reset();
+    pdf_.reset();
     spoolFile_.reset();
 }
 
@@ -84,7 +93,12 @@ QPainter* QtPrinter::startJob(const QString& title) {
     if (!printer_) return nullptr;
     title_ = title;
     printer_->setDocName(title);
-    QPrinter* device = printer_.get();
+    // Qt draws a window into a QPrinter through a bitmap; into a PDF writer
+    // it draws the window's own lines and text. So wherever the page ends as
+    // PDF anyway - a CUPS queue, or a file the user chose - a writer takes it.
+    QString pdfPath;
+    toFile_ = printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
+    if (toFile_) pdfPath = printer_->outputFileName();
 #ifdef VT_HAVE_CUPS
     if (printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty()) {
         spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/veltrace-XXXXXX.pdf");
@@ -93,16 +107,18 @@ QPainter* QtPrinter::startJob(const QString& title) {
             return nullptr;
         }
         spoolFile_->close();
-        spool_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        spool_->setOutputFormat(QPrinter::PdfFormat);
-        spool_->setOutputFileName(spoolFile_->fileName());
-        spool_->setPageLayout(printer_->pageLayout());
-        spool_->setColorMode(printer_->colorMode());
-        spool_->setDocName(title);
-        spool_->setCreator("Veltrace");
-        device = spool_.get();
+        pdfPath = spoolFile_->fileName();
     }
 #endif
+    QPaintDevice* device = printer_.get();
+    if (!pdfPath.isEmpty()) {
+        pdf_ = std::make_unique<QPdfWriter>(pdfPath);
+        pdf_->setResolution(pdfResolution);
+        pdf_->setPageLayout(printer_->pageLayout());
+        pdf_->setTitle(title);
+        pdf_->setCreator("Veltrace");
+        device = pdf_.get();
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device)) {
         abortDocument();
@@ -126,10 +142,14 @@ static QStringList cupsOptions(QPrinter& printer) {
 bool QtPrinter::finishJob() {
     const bool painted = painter_->end();
     painter_.reset();
-    if (!spool_) return painted && printer_->printerState() != QPrinter::Error;
+    const bool toCups = spoolFile_ != nullptr;
+    pdf_.reset();  // closes the file
+    if (!toCups) {
+        if (toFile_) return painted;
+        return painted && printer_->printerState() != QPrinter::Error;
+    }
     bool printed = false;
 #ifdef VT_HAVE_CUPS
-    spool_.reset();
     if (painted) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         printed = printPdfOnCups(printer_->printerName(), spoolFile_->fileName(), title_,
@@ -137,7 +157,6 @@ bool QtPrinter::finishJob() {
         QGuiApplication::restoreOverrideCursor();
     }
 #endif
-    spool_.reset();
     spoolFile_.reset();
     return printed;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop printer. Pages are painted into a QPrinter; for a CUPS queue
-// the page goes to a PDF file that is submitted and followed here, because
-// Qt's own CUPS path never says whether the job printed.
+// The desktop printer. For a CUPS queue each page is painted into a PDF
+// file that is submitted and followed here, because Qt's own CUPS path
+// never says whether a job printed; other printers get a QPrinter.
 
 #include <QString>
 #include <chrono>
@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 
+class QPdfWriter;
 class QPrinter;
 class QTemporaryFile;
 
@@ -34,8 +35,9 @@ private:
     bool finishJob();
 
     std::unique_ptr<QPrinter> printer_;  // the chosen printer and its settings
-    std::unique_ptr<QPrinter> spool_;    // the PDF painted for a CUPS queue
-    std::unique_ptr<QTemporaryFile> spoolFile_;
+    std::unique_ptr<QPdfWriter> pdf_;    // the page, where it ends as PDF
+    std::unique_ptr<QTemporaryFile> spoolFile_;  // the PDF for a CUPS queue
+    bool toFile_ = false;                // the dialog's "print to file"
     std::unique_ptr<QPainter> painter_;
     QString title_;
     std::chrono::milliseconds jobWait_{20000};
