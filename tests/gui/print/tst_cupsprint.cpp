@@ -93,10 +93,13 @@ private slots:
     }
     void cleanupTestCase() { cups_.stop(); }
 
-    // After any row, the queues take jobs again and VTPDF is the default.
+    // After any row, the queues take and print jobs again, nothing waits,
+    // and VTPDF is the default.
     void cleanup() {
         cups_.admin("cupsaccept", {"VTPDF"});
         cups_.admin("cupsenable", {"VTPDF"});
+        cups_.admin("lpadmin", {"-p", "VTPDF", "-o", "job-hold-until-default=no-hold"});
+        cups_.admin("cancel", {"-a", "VTPDF"});
         cups_.admin("lpadmin", {"-d", "VTPDF"});
     }
 
@@ -209,6 +212,27 @@ private slots:
         const double expectedHeight = drawn.width() * double(screen.height()) / screen.width();
         QVERIFY2(std::abs(drawn.height() - expectedHeight) <= 1.0,
                  qPrintable(QString("drawn %1x%2").arg(drawn.width()).arg(drawn.height())));
+    }
+
+    // A job the queue holds back is followed only for the set time, then
+    // trusted to the queue: the program never hangs on it.
+    void heldJobCountsAsPrintedAfterTheWait() {
+        const QString failed = cups_.admin("lpadmin", {"-p", "VTPDF", "-o", "job-hold-until-default=indefinite"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        CupsPlatform platform;
+        platform.qt.setJobWait(std::chrono::milliseconds(700));
+        const int last = lastJob();
+        QElapsedTimer clock;
+        clock.start();
+        QPainter* page = platform.printer().beginDocument("Held");
+        QVERIFY(page);
+        page->drawText(100, 100, "Held");
+        QVERIFY(platform.printer().endDocument());
+        QVERIFY(clock.elapsed() >= 700);
+        QVERIFY(clock.elapsed() < 10000);
+        const std::vector<CupsJob> jobs = jobsAfter(last);
+        QCOMPARE(int(jobs.size()), 1);
+        QCOMPARE(jobs[0].state, int(IPP_JSTATE_HELD));
     }
 
     // Every printout tells a refused or failed job with its own box, and no
