@@ -163,7 +163,8 @@ private slots:
         CupsPlatform platform;
         CarData car;
         InputTexts inputs;
-        const std::pair<int, const char*> scaleWeights[] = {{10, "812.5"}, {11, "790"}, {12, "845"}, {13, "801"}};
+        const std::pair<int, const char*> scaleWeights[] = {
+            {10, "812.5"}, {11, "790"}, {12, "845"}, {13, "1436.8285780648"}};
         for (auto [box, text] : scaleWeights) inputs.setText(box, text);
         AnalysisWindow window(platform, car, inputs);
         window.show();
@@ -179,7 +180,8 @@ private slots:
         const QString pdf = cups_.document(jobs[0].id);
         QCOMPARE(pdfPages(pdf), 1);
         const QString text = pdfText(pdf);
-        for (const char* words : {"Scale Weights", "Center of Gravity", "Roll Center Height", "812.5", "845"})
+        // A value too long for its cell still shows from its first digit.
+        for (const char* words : {"Scale Weights", "Center of Gravity", "Roll Center Height", "812.5", "845", "1436.8"})
             QVERIFY2(text.contains(words), words);
         QVERIFY(!text.contains("Print"));  // the button is not on paper
         checkPageFitted(pdfPicture(pdf, "cups-summary"));
