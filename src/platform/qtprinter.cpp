@@ -92,7 +92,6 @@ void QtPrinter::abortDocument() {
 QPainter* QtPrinter::startJob(const QString& title) {
     if (!printer_) return nullptr;
     title_ = title;
-    printer_->setDocName(title);
     // Qt draws a window into a QPrinter through a bitmap; into a PDF writer
     // it draws the window's own lines and text. So wherever the page ends as
     // PDF anyway - a CUPS queue, or a file the user chose - a writer takes it.
@@ -111,6 +110,7 @@ QPainter* QtPrinter::startJob(const QString& title) {
     }
 #endif
     QPaintDevice* device = printer_.get();
+    if (pdfPath.isEmpty()) printer_->setDocName(title);
     if (!pdfPath.isEmpty()) {
         pdf_ = std::make_unique<QPdfWriter>(pdfPath);
         pdf_->setResolution(pdfResolution);

@@ -32,6 +32,8 @@ public:
     int aborted = 0;
     int selections = 0;
     std::vector<std::string>* log = nullptr;
+    // Called inside selectPrinter, e.g. to let events run as a dialog would.
+    std::function<void()> onSelect;
     // Called on every printWindow, e.g. to see what the window showed then.
     std::function<void(const QImage&)> onPrintImage;
 
@@ -39,6 +41,7 @@ public:
     bool selectPrinter(QWidget*) override {
         ++selections;
         note("selectPrinter");
+        if (onSelect) onSelect();
         return !cancelSelection;
     }
     bool printWindow(QWidget* window, const QString& title) override {

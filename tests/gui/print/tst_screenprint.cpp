@@ -113,6 +113,19 @@ private slots:
         QCOMPARE(platform.scriptedPrinter().titles, std::vector<QString>{"Screen print"});
     }
 
+    // The first capture opens maximized. Under a window manager the way back
+    // to the page-fitted size takes the manager's own time, and the printer
+    // dialog lets its late answers in; the page must still get the fitted
+    // window, not the maximized one. (Offscreen, resizing is immediate.)
+    void firstPrintIsPageFittedWhileTheDialogRuns() {
+        ScriptedPlatform platform;
+        platform.answers.push_back(Answer::Yes);
+        platform.scriptedPrinter().onSelect = [] { QTest::qWait(300); };
+        ScreenPrinter sp(platform);
+        QCOMPARE(sp.printcurrentscreen(), PrintOutcome::Printed);
+        QCOMPARE(platform.scriptedPrinter().printedImages.at(0).size(), QSize(816, 620));
+    }
+
     // Yes prints the page-fitted window with the capture; the window is
     // then hidden, kept, and found at page proportions next time.
     void printsTheCapture() {
