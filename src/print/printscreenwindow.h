@@ -14,7 +14,6 @@ class CaptureView : public QWidget {
 public:
     explicit CaptureView(QWidget* parent = nullptr);
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
     // Where the picture lies in the box.
     QRect pictureRect() const;
 
