@@ -101,7 +101,16 @@ TopCar sideOverPlan(QPainter& p, const SideCar& side, qreal axisY, qreal centerl
         p.restore();
     }
     centerline(p, QPointF(10, axisY), QPointF(410, axisY));
-    text(p, QPointF(centerlineTextX, axisY - 10), QStringLiteral("centerline"), 9);
+    // Over its right end; when the words come out too large for the room
+    // there, above the car, pointing down to it ahead of the cockpit.
+    std::vector<Spot> spots = {{QPointF(centerlineTextX, axisY - 6), Qt::AlignHCenter | Qt::AlignBottom},
+                               {QPointF(416, axisY - 4), Qt::AlignRight | Qt::AlignBottom}};
+    const qreal bodyTop = axisY - (car.rearHalfTrack - car.tireWidth / 2 - 4);
+    const QPointF pointAt(car.frontAxleY + (car.rearAxleY - car.frontAxleY) * 0.2, axisY);
+    for (qreal bottom = bodyTop - 4; bottom > axisY - 80; bottom -= 4)
+        for (qreal x = pointAt.x(); x < car.rearAxleY; x += 8)
+            spots.push_back({QPointF(x, bottom), Qt::AlignHCenter | Qt::AlignBottom, pointAt});
+    placedLabel(p, QStringLiteral("centerline"), spots, 9);
     return car;
 }
 
@@ -122,7 +131,14 @@ void weightBlock(QPainter& p, QPointF center, qreal size, bool added) {
     p.setBrush(Qt::white);
     p.drawRect(box);
     p.restore();
-    text(p, center, added ? QStringLiteral("+") : QStringLiteral("\u2212"), size * 0.8, true);
+    // Drawn, not lettered: a sign that always fits its block.
+    p.save();
+    p.setPen(pen(kHeavy));
+    const qreal arm = size * 0.28;
+    p.drawLine(center - QPointF(arm, 0), center + QPointF(arm, 0));
+    if (added)
+        p.drawLine(center - QPointF(0, arm), center + QPointF(0, arm));
+    p.restore();
 }
 
 void testWeight(QPainter& p, bool added) {
@@ -150,16 +166,25 @@ void testWeight(QPainter& p, bool added) {
     // Axle line and the line through the right rear tire centre.
     centerline(p, QPointF(car.rearAxleY, axisY - 96), QPointF(car.rearAxleY, axisY + 96));
     pointMark(p, rr);
-    text(p, rr + QPointF(30, -16), QStringLiteral("RR"), kTextPx, true);
+    placedLabel(p, QStringLiteral("RR"),
+                {{rr + QPointF(30, -16)},
+                 {rr + QPointF(car.tireWidth / 2 + 4, 0), Qt::AlignLeft | Qt::AlignVCenter},
+                 {rr + QPointF(4, -car.tireWidth / 2 - 4), Qt::AlignLeft | Qt::AlignBottom}},
+                kTextPx, true);
     const qreal colA = weight.x() + 28;
     extension(p, rr, QPointF(colA - 4, rr.y()));
     weightBlock(p, weight, 20, added);
     extension(p, weight + QPointF(10, 0), QPointF(colA + 4, weight.y()));
-    dimension(p, QPointF(colA, rr.y()), QPointF(colA, weight.y()), QStringLiteral("A"));
+    // Its letter nearer the tire, above the cockpit.
+    dimension(p, QPointF(colA, rr.y()), QPointF(colA, weight.y()), QStringLiteral("A"), 0.4);
     const qreal rowB = weight.y() + 40;  // below the body, clear of the cockpit
     extension(p, weight + QPointF(0, 10), QPointF(weight.x(), rowB + 4));
     dimension(p, QPointF(weight.x(), rowB), QPointF(car.rearAxleY, rowB), QStringLiteral("B"));
-    text(p, QPointF(car.rearAxleY, axisY + 104), QStringLiteral("rear axle"), 9);
+    // Beside the lower end of its line, the picture ending just below it.
+    placedLabel(p, QStringLiteral("rear axle"),
+                {{QPointF(car.rearAxleY + 4, axisY + 94), Qt::AlignLeft | Qt::AlignBottom},
+                 {QPointF(car.rearAxleY - 4, axisY + 94), Qt::AlignRight | Qt::AlignBottom}},
+                9);
 }
 
 }  // namespace
@@ -342,7 +367,13 @@ void fuel(QPainter& p) {
     text(p, QPointF((side.frontAxleX + side.rearAxleX) / 2, axisY + 64), QStringLiteral("left side"), 9);
     QPointF plan = planPoint(-30, cellX, axisY);
     drawCell(QRectF(plan.x() - 22, plan.y() - 14, 44, 28));
-    text(p, plan + QPointF(0, 26), QStringLiteral("fuel cell"), 9);
+    // Under the cell, over to the right when the tire is in the way.
+    std::vector<Spot> cellWord = {{plan + QPointF(0, 26)}};
+    for (qreal below = 18; below < 64; below += 4) {
+        cellWord.push_back({QPointF(416, plan.y() + below), Qt::AlignRight | Qt::AlignTop});
+        cellWord.push_back({plan + QPointF(0, below), Qt::AlignHCenter | Qt::AlignTop});
+    }
+    placedLabel(p, QStringLiteral("fuel cell"), cellWord, 9);
     extension(p, QPointF(plan.x() + 22, plan.y()), QPointF(plan.x() + 52, plan.y()));
     dimension(p, QPointF(plan.x() + 48, axisY), QPointF(plan.x() + 48, plan.y()), QStringLiteral("C"));
 }
@@ -394,9 +425,18 @@ void rearRollCenter(QPainter& p) {
     pointMark(p, frameEnd);
     // Under the bar beside the differential, and between the bar and the
     // frame rail above it.
-    text(p, QPointF(272, 170), QStringLiteral("Panhard bar"), 10, true);
-    text(p, QPointF(150, 150), QStringLiteral("axle mount"), 9);
-    text(p, QPointF(frameEnd.x() + 6, 108), QStringLiteral("frame mount"), 9);
+    // When they come out too large for those gaps, above the frame rails,
+    // each pointing down to what it names.
+    auto spots = [](QPointF first, QPointF pointAt) {
+        std::vector<Spot> list = {{first}};
+        for (qreal bottom = 114; bottom > 64; bottom -= 6)
+            for (qreal dx : {0, 10, -10, 20, -20, 30, -30, 40, -40, 50, -50})
+                list.push_back({QPointF(pointAt.x() + dx, bottom), Qt::AlignHCenter | Qt::AlignBottom, pointAt});
+        return list;
+    };
+    placedLabel(p, QStringLiteral("axle mount"), spots(QPointF(150, 150), axleEnd - QPointF(0, 8)), 9);
+    placedLabel(p, QStringLiteral("frame mount"), spots(QPointF(frameEnd.x() + 6, 108), frameEnd + QPointF(3, -5)), 9);
+    placedLabel(p, QStringLiteral("Panhard bar"), spots(QPointF(272, 170), (axleEnd + frameEnd) / 2), 10, true);
 
     extension(p, axleEnd, QPointF(axleEnd.x() - 24, axleEnd.y()));
     dimension(p, QPointF(axleEnd.x() - 20, groundY), QPointF(axleEnd.x() - 20, axleEnd.y()),

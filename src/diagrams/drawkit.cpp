@@ -1,6 +1,9 @@
 #include "diagrams/drawkit.h"
 
 #include "diagrams/diagrams.h"
+#include "diagrams/recorder.h"
+
+#include <algorithm>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -15,6 +18,76 @@ namespace {
 // The smallest text size, in the drawing's own units, while a drawing is
 // being painted small.
 qreal g_textFloor = 0;
+
+// Clear room kept around a placed word, in the drawing's units.
+constexpr qreal kWordRoom = 2;
+
+QRectF boxAt(const QString& text, const Spot& spot, qreal pixels, bool bold) {
+    QRectF box = letterBox(text, QPointF(), pixels, bold);
+    if (spot.align & Qt::AlignLeft)
+        box.moveLeft(spot.at.x());
+    else if (spot.align & Qt::AlignRight)
+        box.moveRight(spot.at.x());
+    else
+        box.moveLeft(spot.at.x() - box.width() / 2);
+    if (spot.align & Qt::AlignTop)
+        box.moveTop(spot.at.y());
+    else if (spot.align & Qt::AlignBottom)
+        box.moveBottom(spot.at.y());
+    else
+        box.moveTop(spot.at.y() - box.height() / 2);
+    return box;
+}
+
+// From just off the word's box towards what it names.
+QLineF leaderLine(const QRectF& box, QPointF to) {
+    const QRectF off = box.adjusted(-3, -3, 3, 3);
+    const QPointF from(std::clamp(to.x(), off.left(), off.right()), std::clamp(to.y(), off.top(), off.bottom()));
+    return QLineF(from, to);
+}
+
+// Where each placedLabel() of a drawing goes: found on a first, sketching
+// pass of the drawing and used, in the same order, on the second.
+struct WordPlan {
+    struct Request {
+        QString text;
+        std::vector<Spot> spots;
+        qreal pixels;
+        bool bold;
+    };
+    bool sketching = true;
+    std::vector<Request> requests;
+    std::vector<Spot> chosen;
+    size_t next = 0;
+
+    void choose(Recorder& sketch, const QRectF& area) {
+        std::vector<QLineF> leaders;
+        for (const Request& r : requests) {
+            Spot pick = r.spots.empty() ? Spot() : r.spots.front();
+            for (const Spot& spot : r.spots) {
+                const QRectF box = boxAt(r.text, spot, r.pixels, r.bold);
+                bool clear = area.contains(box) && sketch.isClear(box, kWordRoom);
+                for (const QLineF& l : leaders)
+                    clear = clear && !lineTouches(l, kThin, box, kWordRoom);
+                if (clear && spot.leader) {
+                    const QLineF line = leaderLine(box, *spot.leader);
+                    for (const DrawnText& t : sketch.texts())
+                        clear = clear && !lineTouches(line, kThin, t.box, kWordRoom);
+                }
+                if (clear) {
+                    pick = spot;
+                    break;
+                }
+            }
+            const QRectF box = boxAt(r.text, pick, r.pixels, r.bold);
+            sketch.reserve(r.text, box);
+            if (pick.leader)
+                leaders.push_back(leaderLine(box, *pick.leader));
+            chosen.push_back(pick);
+        }
+    }
+};
+WordPlan* g_words = nullptr;
 }  // namespace
 
 void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
@@ -25,6 +98,18 @@ void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
     const qreal scale = fitted.width() / natural.width();
     const qreal outerFloor = g_textFloor;
     g_textFloor = qMax<qreal>(0, minTextPixels / scale);
+    WordPlan* outerWords = g_words;
+    WordPlan words;
+    g_words = &words;
+    {
+        Recorder sketch(QSize(qCeil(natural.width()), qCeil(natural.height())));
+        {
+            QPainter q(&sketch);
+            paint(q);
+        }
+        words.choose(sketch, QRectF(QPointF(0, 0), natural));
+        words.sketching = false;
+    }
     p.save();
     p.fillRect(fitted, Qt::white);
     p.setClipRect(fitted, Qt::IntersectClip);
@@ -35,6 +120,7 @@ void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
     paint(p);
     p.restore();
     g_textFloor = outerFloor;
+    g_words = outerWords;
 }
 
 qreal smallestTextOf(const QWidget* widget) { return QFontInfo(widget->font()).pixelSize(); }
@@ -220,6 +306,26 @@ void beside(QPainter& p, QPointF at, Side side, const QString& words, qreal pixe
     case Side::Below: centre.ry() += box.height() / 2; break;
     }
     label(p, centre, words, pixels, bold);
+}
+
+void placedLabel(QPainter& p, const QString& words, const std::vector<Spot>& spots, qreal pixels, bool bold) {
+    if (g_words && g_words->sketching) {
+        g_words->requests.push_back({words, spots, pixels, bold});
+        return;
+    }
+    Spot spot = spots.empty() ? Spot() : spots.front();
+    if (g_words && g_words->next < g_words->chosen.size())
+        spot = g_words->chosen[g_words->next++];
+    const QRectF box = boxAt(words, spot, pixels, bold);
+    label(p, box.center(), words, pixels, bold);
+    if (spot.leader) {
+        const QLineF line = leaderLine(box, *spot.leader);
+        p.save();
+        p.setPen(pen(kThin));
+        p.drawLine(line);
+        p.restore();
+        arrowHead(p, line.p2(), line.p1(), 6);
+    }
 }
 
 void text(QPainter& p, QPointF at, const QString& words, qreal pixels, bool bold) {

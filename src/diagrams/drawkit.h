@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSizeF>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -66,6 +68,23 @@ void label(QPainter& p, QPointF at, const QString& text, qreal pixels = kTextPx,
 enum class Side { Left, Right, Above, Below };
 void beside(QPainter& p, QPointF at, Side side, const QString& text, qreal pixels = kTextPx,
             bool bold = false);
+// A place a word may stand: `at` is the point of its glyphs' box that
+// `align` names (Qt::AlignLeft: its left edge; centred when not said). With
+// a `leader` a thin line runs from the word to that point.
+struct Spot {
+    Spot() = default;
+    Spot(QPointF point, Qt::Alignment alignment = Qt::AlignCenter, std::optional<QPointF> to = std::nullopt)
+        : at(point), align(alignment), leader(to) {}
+    QPointF at;
+    Qt::Alignment align = Qt::AlignCenter;
+    std::optional<QPointF> leader;
+};
+// Plain text at the first of `spots` where it stands inside the picture,
+// clear of all of the drawing's lines and of the words placed before it.
+// Only inside paintFitted(), which sketches the drawing first to find out;
+// elsewhere at the first spot.
+void placedLabel(QPainter& p, const QString& text, const std::vector<Spot>& spots,
+                 qreal pixels = kTextPx, bool bold = false);
 // Plain text centred on `at`, no patch.
 void text(QPainter& p, QPointF at, const QString& text, qreal pixels = kTextPx, bool bold = false);
 // A point of interest: a small ring with a dot.

@@ -136,7 +136,15 @@ void motionRatioFront(QPainter& p, bool left) {
 
     beside(p, P(110, armY + 14), inward, QStringLiteral("pivot"), 9);
     beside(p, P(230, 44), outward, QStringLiteral("spring"), 9);
-    beside(p, P(46, barY + 12), outward, QStringLiteral("sway bar"), 9);
+    // Under the bar by the centerline; when that is too tight, over the
+    // bar between the spring and the upright, or up by the centerline
+    // pointing down to the bar.
+    std::vector<Spot> barWord = {{P(46, barY + 12), Qt::AlignVCenter | (left ? Qt::AlignLeft : Qt::AlignRight)}};
+    for (qreal x : {270, 262, 254, 246, 278})
+        barWord.push_back({P(x, barY - 6), Qt::AlignHCenter | Qt::AlignBottom});
+    for (qreal bottom = 88; bottom > 36; bottom -= 4)
+        barWord.push_back({P(46, bottom), Qt::AlignBottom | (left ? Qt::AlignLeft : Qt::AlignRight), P(56, barY - 4)});
+    placedLabel(p, QStringLiteral("sway bar"), barWord, 9);
     beside(p, P(414, 258), inward, QStringLiteral("ball joint"), 9);
 
     // A, B, C run from the pivot along the arm; D from the centerline.

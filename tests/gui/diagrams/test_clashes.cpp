@@ -7,6 +7,7 @@
 
 #include "diagrams/armdiagrams.h"
 #include "diagrams/diagrams.h"
+#include "diagrams/drawkit.h"
 #include "diagrams/recorder.h"
 
 using namespace veltrace;
@@ -20,6 +21,7 @@ class ClashesTest : public QObject {
     Q_OBJECT
 private slots:
     void recorderSeesLinesTextsAndInk();
+    void wordTakesFirstClearSpot();
     void textsStayClear_data();
     void textsStayClear();
 };
@@ -58,6 +60,55 @@ void ClashesTest::recorderSeesLinesTextsAndInk() {
     QVERIFY2(none.isEmpty(), qPrintable(none.join('\n')));
 }
 
+void ClashesTest::wordTakesFirstClearSpot() {
+    // A line across the top, a ring lower down; the word's spots in turn:
+    // on the line, half out of the picture, on the ring, then two clear ones.
+    const QPointF onLine(50, 20), outside(95, 50), onRing(30, 60), clear(70, 80), alsoClear(20, 85);
+    struct Case {
+        const char* name;
+        std::vector<draw::Spot> spots;
+        QPointF expected;  // the centre of the word's glyphs
+        bool leader;
+    };
+    const Case cases[] = {
+        {"first clear", {{onLine}, {outside}, {onRing}, {clear}, {alsoClear}}, clear, false},
+        {"first when clear", {{alsoClear}, {clear}}, alsoClear, false},
+        {"first when none is", {{onLine}, {onRing}}, onLine, false},
+        {"with a leader", {{onLine}, {clear, Qt::AlignCenter, QPointF(70, 20)}}, clear, true},
+    };
+    for (const Case& c : cases) {
+        draw::Recorder drawing(QSize(200, 200));
+        {
+            QPainter p(&drawing);
+            // Twice the natural size: spots are in the drawing's own units.
+            draw::paintFitted(p, QRectF(0, 0, 200, 200), QSizeF(100, 100), [&](QPainter& q) {
+                q.setPen(draw::pen());
+                q.drawLine(QPointF(0, 20), QPointF(100, 20));
+                draw::pointMark(q, QPointF(30, 60), 5);
+                draw::placedLabel(q, QStringLiteral("word"), c.spots, 9);
+            });
+        }
+        QCOMPARE(drawing.texts().size(), size_t(1));
+        const QRectF box = drawing.texts()[0].box;
+        QVERIFY2((box.center() - c.expected * 2).manhattanLength() < 2,
+                 qPrintable(QStringLiteral("%1: %2, %3").arg(c.name).arg(box.center().x()).arg(box.center().y())));
+        // A leader adds one line and an arrowhead to the line and the ring.
+        const size_t strokes = drawing.strokes().size();
+        draw::Recorder bare(QSize(200, 200));
+        {
+            QPainter p(&bare);
+            draw::paintFitted(p, QRectF(0, 0, 200, 200), QSizeF(100, 100), [&](QPainter& q) {
+                q.setPen(draw::pen());
+                q.drawLine(QPointF(0, 20), QPointF(100, 20));
+                draw::pointMark(q, QPointF(30, 60), 5);
+            });
+        }
+        QVERIFY2((strokes > bare.strokes().size()) == c.leader, c.name);
+        if (!c.leader)
+            QVERIFY2(draw::clashes(drawing, kClearance).isEmpty() == (c.expected != onLine), c.name);
+    }
+}
+
 void ClashesTest::textsStayClear_data() {
     QTest::addColumn<QString>("arm");
     QTest::addColumn<int>("diagram");
@@ -91,17 +142,7 @@ void ClashesTest::textsStayClear() {
     }
     QVERIFY(drawing.texts().size() >= 2);
     QVERIFY(drawing.strokes().size() >= 10);
-    // Drawings whose words, raised to the window's text size, still crowd
-    // their line work at the smallest size.
-    static const QStringList crowdedWhenSmall = {
-        "fuel small",
-        "addweight small",       "subtractweight small",         "rearrollcenter small",
-        "motionratio-leftfront small", "motionratio-rightfront small"};
     const QStringList found = draw::clashes(drawing, kClearance * scale);
-    if (crowdedWhenSmall.contains(QLatin1String(QTest::currentDataTag()))) {
-        qInfo().noquote() << found.join(QLatin1Char('\n'));
-        QEXPECT_FAIL("", "words still crowd the drawing at the smallest size", Continue);
-    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QtTest>
+#include <tuple>
 
 #include "diagrams/diagramwidget.h"
 #include "diagrams/diagrams.h"
@@ -129,14 +130,15 @@ void DiagramsTest::widgetFollowsAspect() {
 void DiagramsTest::writesPictures() {
     const QString folder = test::outputFolder();
     for (Diagram d : allDiagrams()) {
-        for (double zoom : {1.0, 2.0}) {
+        // Natural, doubled, and as the smallest window shows it (text at 12 px).
+        const std::tuple<double, qreal, const char*> sizes[] = {{1.0, 0, ""}, {2.0, 0, "@2x"}, {0.55, 12, "@small"}};
+        for (const auto& [zoom, minText, suffix] : sizes) {
             QImage image((aspect(d) * zoom).toSize(), QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
-            paintDiagram(painter, QRectF(image.rect()), d);
+            paintDiagram(painter, QRectF(image.rect()), d, minText);
             painter.end();
-            const QString file = QStringLiteral("%1/%2%3.png")
-                                     .arg(folder, diagramName(d), zoom > 1 ? QStringLiteral("@2x") : QString());
+            const QString file = QStringLiteral("%1/%2%3.png").arg(folder, diagramName(d), QLatin1String(suffix));
             QVERIFY2(image.save(file), qPrintable(file));
         }
     }
