@@ -167,8 +167,8 @@ private slots:
     }
 
     // The pictures in the window at its start-up sizes, for a human to look
-    // at: every A-arm screen of both styles, the three motion-ratio screens
-    // and the sway bar views.
+    // at: every A-arm screen of both styles, the three motion-ratio screens,
+    // the sway bar views and the fuel, weight and rear roll center tabs.
     void screenshots() {
         test::symmetricCar(f->car());
         f->car().arm(12) = 18.5;
@@ -203,6 +203,10 @@ private slots:
             f->car().swaybartype = "stock";
             f->window->selectTab(13);
             save(QStringLiteral("swaybar-stock"));
+            for (int tab : {7, 8, 9, 11}) {
+                f->window->selectTab(tab);
+                save(QStringLiteral("tab-%1").arg(tab, 2, 10, QChar('0')));
+            }
         }
     }
 };
