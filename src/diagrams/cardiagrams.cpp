@@ -1,6 +1,7 @@
 // The whole-car diagrams: wheelbase, tire centres, weights, center of
 // gravity, fuel, test weight, Panhard bar and springs.
 
+#include <QFontMetricsF>
 #include <QtMath>
 
 #include "diagrams/drawkit.h"
@@ -66,7 +67,9 @@ void panelTitle(QPainter& p, QPointF at, const QString& words) {
     p.save();
     p.setFont(font(kTextPx, true));
     p.setPen(Qt::black);
-    p.drawText(at, words);
+    // However large the text comes out, it stays below the picture's top.
+    const qreal rise = -QFontMetricsF(p.font()).tightBoundingRect(words).top();
+    p.drawText(QPointF(at.x(), qMax(at.y(), 3 + rise)), words);
     p.restore();
 }
 

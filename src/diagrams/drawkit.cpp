@@ -63,10 +63,19 @@ struct WordPlan {
     void choose(Recorder& sketch, const QRectF& area) {
         std::vector<QLineF> leaders;
         for (const Request& r : requests) {
-            Spot pick = r.spots.empty() ? Spot() : r.spots.front();
+            // With no spot clear of everything, the first that at least
+            // stays whole and off the other words rather than cut off.
+            std::optional<Spot> pick, whole;
             for (const Spot& spot : r.spots) {
                 const QRectF box = boxAt(r.text, spot, r.pixels, r.bold);
-                bool clear = area.contains(box) && sketch.isClear(box, kWordRoom);
+                if (!area.contains(box))
+                    continue;
+                bool offWords = true;
+                for (const DrawnText& t : sketch.texts())
+                    offWords = offWords && !box.adjusted(-kWordRoom, -kWordRoom, kWordRoom, kWordRoom).intersects(t.box);
+                if (offWords && !whole)
+                    whole = spot;
+                bool clear = offWords && sketch.isClear(box, kWordRoom);
                 for (const QLineF& l : leaders)
                     clear = clear && !lineTouches(l, kThin, box, kWordRoom);
                 if (clear && spot.leader) {
@@ -79,11 +88,12 @@ struct WordPlan {
                     break;
                 }
             }
-            const QRectF box = boxAt(r.text, pick, r.pixels, r.bold);
+            const Spot chosenSpot = pick ? *pick : whole ? *whole : r.spots.empty() ? Spot() : r.spots.front();
+            const QRectF box = boxAt(r.text, chosenSpot, r.pixels, r.bold);
             sketch.reserve(r.text, box);
-            if (pick.leader)
-                leaders.push_back(leaderLine(box, *pick.leader));
-            chosen.push_back(pick);
+            if (chosenSpot.leader)
+                leaders.push_back(leaderLine(box, *chosenSpot.leader));
+            chosen.push_back(chosenSpot);
         }
     }
 };

@@ -61,8 +61,8 @@ void ClashesTest::recorderSeesLinesTextsAndInk() {
 }
 
 void ClashesTest::wordTakesFirstClearSpot() {
-    // A line across the top, a ring lower down; the word's spots in turn:
-    // on the line, half out of the picture, on the ring, then two clear ones.
+    // A line across the top, a ring lower down; spots on the line, half out
+    // of the picture, on the ring, and two clear ones.
     const QPointF onLine(50, 20), outside(95, 50), onRing(30, 60), clear(70, 80), alsoClear(20, 85);
     struct Case {
         const char* name;
@@ -73,7 +73,7 @@ void ClashesTest::wordTakesFirstClearSpot() {
     const Case cases[] = {
         {"first clear", {{onLine}, {outside}, {onRing}, {clear}, {alsoClear}}, clear, false},
         {"first when clear", {{alsoClear}, {clear}}, alsoClear, false},
-        {"first when none is", {{onLine}, {onRing}}, onLine, false},
+        {"first whole one when none is clear", {{outside}, {onLine}, {onRing}}, onLine, false},
         {"with a leader", {{onLine}, {clear, Qt::AlignCenter, QPointF(70, 20)}}, clear, true},
     };
     for (const Case& c : cases) {
