@@ -3,46 +3,14 @@
 #include <cstring>
 
 #include "calc/frontrollcenter.h"
-#include "test_wheelrate_car.h"
+#include "frontrollcenter_cars.h"
 
 namespace veltrace {
 namespace {
 
-using testcar::setArm;
-using testcar::symmetricArms;
+using namespace testcar;
 
 constexpr double kGeomTol = 1e-3;  // the worked figures are given to 3 decimals
-
-void raiseUpperBallJoints(CarData& car) {
-    car.armpoints[AxisY][BallJoint][LeftUpper] = 20;
-    car.armpoints[AxisY][BallJoint][RightUpper] = 20;
-}
-
-// Left upper arm leans down toward the wheel, left lower arm up: the left
-// instant centre moves outboard of the left wheel.
-void leftArmsOutboard(CarData& car) {
-    setArm(car, LeftUpper, {12, 16, 22}, {12, 16, 10}, {22, 14.5, 16});
-    setArm(car, LeftLower, {8, 6, 24}, {8, 6, 8}, {24, 8, 16});
-}
-
-void rightArmsOutboard(CarData& car) {
-    setArm(car, RightUpper, {12, 16, 22}, {12, 16, 10}, {22, 14.5, 16});
-    setArm(car, RightLower, {8, 6, 24}, {8, 6, 8}, {24, 8, 16});
-}
-
-void bothArmsOutboard(CarData& car) {
-    leftArmsOutboard(car);
-    rightArmsOutboard(car);
-}
-
-// Front view: upper arm (12,15)-(22,14), lower arm (8,8)-(24,6.4); the same
-// slope of -0.1, pivot axes along z.
-void parallelArms(CarData& car) {
-    for (int side = 0; side < 2; ++side) {
-        setArm(car, 2 * side, {12, 15, 22}, {12, 15, 10}, {22, 14, 16});
-        setArm(car, 2 * side + 1, {8, 8, 24}, {8, 8, 8}, {24, 6.4, 16});
-    }
-}
 
 struct GeomCase {
     const char* name;
