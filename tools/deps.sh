@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, but only those missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool
+pkgs=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool
       desktop-file-utils cups printer-driver-cups-pdf poppler-utils libcups2-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -10,12 +10,13 @@
 #include "calc/weighttransfer.h"
 #include "calc/wheelrate.h"
 #include "cardata/carfile.h"
+#include "report/travel.h"
 
 namespace veltrace {
 namespace {
 
 const char* const kUsage =
-    "usage: veltrace-report CAR.qbx [--g G] [--bank DEG] [--json]\n";
+    "usage: veltrace-report CAR.qbx [--g G] [--bank DEG] [--travel] [--json]\n";
 
 const char* const kHelp =
     "Prints the Car Summary of a Veltrace car file without opening the window.\n"
@@ -26,6 +27,9 @@ const char* const kHelp =
     "               Weight Transfer page for that g.\n"
     "  --bank DEG   banking angle of the corner in degrees (default 0); only\n"
     "               with --g.\n"
+    "  --travel     the Suspension Travel table instead: roll center, camber\n"
+    "               and half-track change from 0 to 4 degrees of roll and from\n"
+    "               2 inches up to 3 inches down.\n"
     "  --json       the same report for a script or spreadsheet: every text as\n"
     "               the page shows it, plus the full-precision center of\n"
     "               gravity, roll centers, instant centres, wheel rates, roll\n"
@@ -226,6 +230,8 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
             return 0;
         } else if (a == "--json") {
             options.json = true;
+        } else if (a == "--travel") {
+            options.travel = true;
         } else if (a == "--g") {
             std::string g;
             if (!value(g)) return err << kUsage, 2;
@@ -248,6 +254,11 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
     if (!readCarFile(options.path, car)) {
         err << msg::fileError.text << "\n";
         return 1;
+    }
+    if (options.travel) {
+        const TravelResult t = travelOfCar(car);
+        out << (options.json ? travelJson(t, options.path) : travelText(t, options.path));
+        return 0;
     }
     const CarReport report = buildReport(car, options);
     if (!report.transferError.empty()) err << report.transferError << "\n";

@@ -15,6 +15,7 @@ struct ReportOptions {
     std::optional<std::string> g;  // lateral acceleration, as box D would hold it
     std::string bank = "0";        // banking angle, as box C would hold it
     bool json = false;
+    bool travel = false;  // the Suspension Travel table instead of the summary
 };
 
 // Everything the report shows, computed by the same calls the analysis
