@@ -17,6 +17,7 @@
 #include "analysis/jackweightpage.h"
 #include "analysis/pageparts.h"
 #include "analysis/springpreloadpage.h"
+#include "analysis/suspensiontravelpage.h"
 #include "analysis/weighttransferpage.h"
 #include "calc/wheelrate.h"
 #include "print/screenprinter.h"
@@ -43,7 +44,8 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
     tabs_->setObjectName("TabStrip1");
     tabs_->setExpanding(false);
     for (const char* t :
-         {"Analysis Instructions", "Weight Transfer", "Cross  Weight", "Jack Weight", "Car Summary"})
+         {"Analysis Instructions", "Weight Transfer", "Cross  Weight", "Jack Weight", "Car Summary",
+                           "Suspension Travel"})
         tabs_->addTab(t);
     lay->addWidget(tabs_);
 
@@ -56,8 +58,10 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
     springPreload_ = new SpringPreloadPage(*ctx_, pages);
     jackWeight_ = new JackWeightPage(*ctx_, pages);
     summary_ = new CarSummaryPage(*ctx_, pages);
+    travel_ = new SuspensionTravelPage(*ctx_, pages);
     for (QWidget* page : std::initializer_list<QWidget*>{instructions_, weightTransfer_,
-                                                         springPreload_, jackWeight_, summary_})
+                                                         springPreload_, jackWeight_, summary_,
+                                                         travel_})
         stack->addWidget(page, 0, 0);
     lay->addWidget(pages, 1);
 
@@ -81,7 +85,7 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
         boxes_[i + 4] = jackWeight_->box(i);
     }
     for (QPushButton* b : {weightTransfer_->returnButton(), springPreload_->returnButton(),
-                           jackWeight_->returnButton()})
+                           jackWeight_->returnButton(), travel_->returnButton()})
         connect(b, &QPushButton::clicked, this, &AnalysisWindow::returnToInput);
     connect(summary_->printButton(), &QPushButton::clicked, this, &AnalysisWindow::printSummary);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showTab(i + 1); });
@@ -119,20 +123,23 @@ void AnalysisWindow::selectTab(int tab) {
 
 void AnalysisWindow::frmdisable() {
     for (QWidget* page : std::initializer_list<QWidget*>{instructions_, weightTransfer_,
-                                                         springPreload_, jackWeight_, summary_})
+                                                         springPreload_, jackWeight_, summary_,
+                                                         travel_})
         page->setEnabled(false);
 }
 
 void AnalysisWindow::frminvisible() {
     for (QWidget* page : std::initializer_list<QWidget*>{instructions_, weightTransfer_,
-                                                         springPreload_, jackWeight_, summary_})
+                                                         springPreload_, jackWeight_, summary_,
+                                                         travel_})
         page->hide();
 }
 
 void AnalysisWindow::showTab(int index) {
     frmdisable();
     frminvisible();
-    QWidget* pages[5] = {instructions_, weightTransfer_, springPreload_, jackWeight_, summary_};
+    QWidget* pages[6] = {instructions_, weightTransfer_, springPreload_, jackWeight_, summary_,
+                         travel_};
     QWidget* page = pages[index - 1];
     page->show();
     page->setEnabled(true);
@@ -165,6 +172,10 @@ void AnalysisWindow::showTab(int index) {
         summary_->fill(src);
         break;
     }
+    case 6:
+        travel_->box(0)->setFocus(Qt::OtherFocusReason);
+        travel_->refresh();
+        break;
     default:
         break;
     }
@@ -175,6 +186,7 @@ QString AnalysisWindow::currentFile() const { return lblcurrentfile_->text(); }
 
 void AnalysisWindow::resetBoxes() {
     for (EntryBox* b : boxes_) b->setText("0");
+    travel_->resetBoxes();
 }
 
 void AnalysisWindow::returnToInput() {

@@ -1,5 +1,5 @@
 #pragma once
-// The analysis window ("Weight Analysis"): five pages on one tab strip, the
+// The analysis window ("Weight Analysis"): six pages on one tab strip, the
 // eight entry boxes of the cornering and jacking questions, and the return
 // to the input window. It shows what src/calc computes; it computes nothing.
 //
@@ -27,6 +27,7 @@ class WeightTransferPage;
 class SpringPreloadPage;
 class JackWeightPage;
 class CarSummaryPage;
+class SuspensionTravelPage;
 class ScreenPrinter;
 struct AnalysisContext;
 
@@ -38,7 +39,7 @@ public:
     AnalysisWindow(Platform& platform, CarData& car, InputTexts& inputs, QWidget* parent = nullptr);
     ~AnalysisWindow() override;
 
-    // 1..5. Runs that tab's show steps, also when it is already selected.
+    // 1..6. Runs that tab's show steps, also when it is already selected.
     // An opener enables and shows the window first, then selects the tab, so
     // the focus steps land in a visible page.
     void selectTab(int tab);
@@ -47,7 +48,8 @@ public:
     // The path shown after "Current File being Analyzed:"; empty clears it.
     void setCurrentFile(const QString& path);
     QString currentFile() const;
-    // The eight entry boxes back to "0" (New and Open).
+    // The eight entry boxes back to "0" and the travel boxes to their first
+    // values (New and Open).
     void resetBoxes();
 
     // Back menu and the "Return to input screen" buttons: the window has
@@ -96,6 +98,7 @@ private:
     SpringPreloadPage* springPreload_ = nullptr;
     JackWeightPage* jackWeight_ = nullptr;
     CarSummaryPage* summary_ = nullptr;
+    SuspensionTravelPage* travel_ = nullptr;
 };
 
 }  // namespace veltrace

@@ -79,7 +79,7 @@ public:
     MotionRatioPages* motionRatioPages() const;
     SwayBarPage* swayBarPage() const;
 
-    // The analysis window, provided by the program: open it on a tab (1..5),
+    // The analysis window, provided by the program: open it on a tab (1..6),
     // set its file label (creating it when needed), clear its boxes.
     std::function<void(int tab, bool fromMenu)> openAnalysis;
     std::function<void(const QString&)> setAnalysisFile;
@@ -163,7 +163,7 @@ private:
     QAction* mnuleftfront_ = nullptr;
     QAction* mnurightfront_ = nullptr;
     QAction* mnurear_ = nullptr;
-    std::array<QAction*, 4> analysisItems_{};
+    std::array<QAction*, 5> analysisItems_{};
 
     // Printing: the A-arm help window (made on first use) and the screen
     // print (F2, F3, Help).

@@ -93,9 +93,11 @@ void InputWindow::buildMenus() {
     tabItem(susp, "Sway Bar", "mnuswaybar", 13);
     tabItem(susp, "Spring Rates", "mnuspringrates", 14);
     QMenu* analysis = bar->addMenu("&Analysis");
-    const char* names[] = {"mnuweighttransfer", "mnucrossweight", "mnujacksweight", "mnucarsummary"};
-    const char* texts[] = {"Weight Transfer", "Cross Weight", "Jacks Weight", "Car Summary"};
-    for (int i = 0; i < 4; ++i)
+    const char* names[] = {"mnuweighttransfer", "mnucrossweight", "mnujacksweight", "mnucarsummary",
+                           "mnususpensiontravel"};
+    const char* texts[] = {"Weight Transfer", "Cross Weight", "Jacks Weight", "Car Summary",
+                           "Suspension Travel"};
+    for (int i = 0; i < 5; ++i)
         analysisItems_[i] = item(analysis, texts[i], names[i], true,
                                  [this, i] { openAnalysisFromMenu(i + 2); });
     followWindowFontInMenus(bar, this);

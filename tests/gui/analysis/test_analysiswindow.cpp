@@ -16,8 +16,8 @@ using namespace veltrace::test;
 
 namespace {
 
-const char* const kPages[5] = {"frminstructions", "frmweighttransfer", "frmcrossweight",
-                               "frmjackweight", "frmcarsummary"};
+const char* const kPages[6] = {"frminstructions", "frmweighttransfer", "frmcrossweight",
+                               "frmjackweight", "frmcarsummary", "frmsuspensiontravel"};
 
 QString outDir() {
     QString dir = qEnvironmentVariable("VT_TEST_OUT");
@@ -54,9 +54,9 @@ void AnalysisWindowTest::opensQuietlyForANewCar() {
     QCOMPARE(f.window->windowTitle(), QString("Weight Analysis"));
     auto* tabs = f.find<QTabBar>("TabStrip1");
     const QStringList captions{"Analysis Instructions", "Weight Transfer", "Cross  Weight",
-                               "Jack Weight", "Car Summary"};
-    QCOMPARE(tabs->count(), 5);
-    for (int i = 0; i < 5; ++i) QCOMPARE(tabs->tabText(i), captions[i]);
+                               "Jack Weight", "Car Summary", "Suspension Travel"};
+    QCOMPARE(tabs->count(), 6);
+    for (int i = 0; i < 6; ++i) QCOMPARE(tabs->tabText(i), captions[i]);
     for (int i = 0; i < 8; ++i) QCOMPARE(f.box(i), QString("0"));
     // 7/8 of the screen, centred on it; the user cannot drag its size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -105,9 +105,9 @@ void AnalysisWindowTest::fixedTexts() {
     for (const QString& t : expected) QVERIFY2(labels.contains(t), qPrintable(t));
 
     const QStringList pageTitles{"Instructions", "Weight Transfer", "Spring Preload",
-                                 "Jack Weight", "Car Summary"};
-    for (int p = 0; p < 5; ++p) QCOMPARE(f.find<QGroupBox>(kPages[p])->title(), pageTitles[p]);
-    for (const char* b : {"btninputscreen0", "btninputscreen1", "btninputscreen2"})
+                                 "Jack Weight", "Car Summary", "Suspension Travel"};
+    for (int p = 0; p < 6; ++p) QCOMPARE(f.find<QGroupBox>(kPages[p])->title(), pageTitles[p]);
+    for (const char* b : {"btninputscreen0", "btninputscreen1", "btninputscreen2", "btninputscreen3"})
         QCOMPARE(f.find<QPushButton>(b)->text(), QString("Return to input screen"));
     QCOMPARE(f.find<QPushButton>("btnwtapply")->text(), QString("Apply"));
     QCOMPARE(f.find<QPushButton>("btnapply")->text(), QString("Apply"));
@@ -119,10 +119,10 @@ void AnalysisWindowTest::fixedTexts() {
 void AnalysisWindowTest::eachTabShowsOnlyItsPage() {
     AnalysisFixture f;
     f.open();
-    for (int tab : {4, 1, 3, 5, 2, 2}) {
+    for (int tab : {4, 1, 6, 3, 5, 2, 2, 6}) {
         f.window->selectTab(tab);
         QCOMPARE(f.window->currentTab(), tab);
-        for (int p = 0; p < 5; ++p) {
+        for (int p = 0; p < 6; ++p) {
             auto* page = f.find<QWidget>(kPages[p]);
             QCOMPARE(page->isVisible(), p == tab - 1);
             QCOMPARE(page->isEnabled(), p == tab - 1);
@@ -143,6 +143,7 @@ void AnalysisWindowTest::returningHidesAndKeepsTheWindow_data() {
     QTest::newRow("weight transfer") << "btninputscreen0" << 2;
     QTest::newRow("spring preload") << "btninputscreen1" << 3;
     QTest::newRow("jack weight") << "btninputscreen2" << 4;
+    QTest::newRow("suspension travel") << "btninputscreen3" << 6;
 }
 
 void AnalysisWindowTest::returningHidesAndKeepsTheWindow() {

@@ -63,6 +63,11 @@ private slots:
         w.menuItem("mnucrossweight")->trigger();
         QCOMPARE(analysis(), first.data());  // the same window again
         QCOMPARE(analysis()->currentTab(), 3);
+        analysis()->findChild<QAction*>("back")->trigger();
+        w.menuItem("mnususpensiontravel")->trigger();
+        QCOMPARE(analysis(), first.data());
+        QCOMPARE(analysis()->currentTab(), 6);
+        QVERIFY(analysis()->findChild<QWidget*>("frmsuspensiontravel")->isVisible());
     }
 
     // Closing it from its title bar must not leave the program without a window.

@@ -100,7 +100,8 @@ private slots:
         const std::pair<const char*, const char*> items[] = {
             {"mnunew", "&New"}, {"mnuopen", "&Open"}, {"mnusave", "&Save"}, {"mnuexit", "E&xit"},
             {"mnufuel", "fuel"}, {"mnufrntrollcenter", "Front Roll Center"},
-            {"mnuleftfront", "Left Front"}, {"mnujacksweight", "Jacks Weight"}};
+            {"mnuleftfront", "Left Front"}, {"mnujacksweight", "Jacks Weight"},
+            {"mnususpensiontravel", "Suspension Travel"}};
         for (const auto& [name, text] : items) QCOMPARE(f->window->menuItem(name)->text(), QString(text));
     }
 

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -81,6 +82,13 @@ QStringList shownTexts(QWidget* w) {
     if (auto* t = qobject_cast<QTabBar*>(w)) {
         QStringList all;
         for (int i = 0; i < t->count(); ++i) all << t->tabText(i);
+        return all;
+    }
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        QStringList all;
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->item(r, c)) all << t->item(r, c)->text();
         return all;
     }
     return {};
@@ -466,7 +474,7 @@ private:
         if (QMainWindow* a = program_->analysisWindow(); a && a->isVisible()) {
             int shown = 0;
             for (const char* name : {"frminstructions", "frmweighttransfer", "frmcrossweight",
-                                     "frmjackweight", "frmcarsummary"}) {
+                                     "frmjackweight", "frmcarsummary", "frmsuspensiontravel"}) {
                 auto* page = a->findChild<QWidget*>(name);
                 if (page && page->isVisible()) ++shown;
             }

@@ -1,0 +1,288 @@
+#include "analysis/suspensiontravelpage.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+#include "cardata/textrules.h"
+#include "widgets/entrybox.h"
+#include "widgets/wraplabel.h"
+
+namespace veltrace {
+
+// A plot whose type follows the page's, like every other text on it.
+class TravelChart : public QChartView {
+public:
+    TravelChart(const char* name, const QString& title, QWidget* parent) : QChartView(parent) {
+        setObjectName(name);
+        auto* c = new QChart;
+        c->setTitle(title);
+        c->legend()->setAlignment(Qt::AlignBottom);
+        c->setMargins(QMargins(2, 2, 14, 2));  // room for the last label across
+        c->layout()->setContentsMargins(0, 0, 0, 0);
+        c->setBackgroundRoundness(0);
+        setChart(c);
+        setRenderHint(QPainter::Antialiasing);
+        setMinimumSize(120, 100);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QChartView::changeEvent(e);
+        if (e->type() != QEvent::FontChange) return;
+        QFont f = font();
+        chart()->legend()->setFont(f);
+        for (QAbstractAxis* a : chart()->axes()) {
+            a->setLabelsFont(f);
+            a->setTitleFont(f);
+        }
+        f.setBold(true);
+        chart()->setTitleFont(f);
+    }
+};
+
+namespace {
+
+const char* const kDefaults[6] = {"0", "4", "0.25", "2", "3", "0.25"};
+
+// An axis over [lo, hi] widened to whole steps of 1, 2 or 5 times a power of
+// ten, labelled by the program's own number texts (never "-0", never
+// 0.30000000000000004).
+QValueAxis* numberAxis(const QString& title, double lo, double hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi) lo = -1, hi = 1;
+    if (hi - lo < 1e-6) lo -= 0.5, hi += 0.5;
+    const double raw = (hi - lo) / 5;
+    const double ten = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * ten;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * ten >= raw) {
+            step = m * ten;
+            break;
+        }
+    const double first = std::floor(lo / step), last = std::ceil(hi / step);
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(title);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(first * step, last * step);
+    axis->setStartValue(first * step);
+    for (double k = first; k <= last; ++k)
+        axis->append(QString::fromStdString(plainText(k * step)), k * step);
+    return axis;
+}
+
+QLineSeries* line(const QString& name, QColor color, bool dashed) {
+    auto* s = new QLineSeries;
+    s->setName(name);
+    QPen pen(color);
+    pen.setWidthF(2);
+    if (dashed) pen.setStyle(Qt::DashLine);
+    s->setPen(pen);
+    return s;
+}
+
+}  // namespace
+
+SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent)
+    : AnalysisPage("frmsuspensiontravel", "Suspension Travel", parent), ctx_(ctx) {
+    auto* ranges = new QGridLayout;
+    ranges->addWidget(caption("Roll, degrees:", this), 0, 0);
+    ranges->addWidget(caption("Heave, inches:", this), 1, 0);
+    const char* labels[6] = {"From:", "To:", "Step:", "Up:", "Down:", "Step:"};
+    for (int i = 0; i < 6; ++i) {
+        boxes_[i] = new EntryBox(this);
+        boxes_[i]->setObjectName(QString("txttravel%1").arg(i));
+        boxes_[i]->setText(kDefaults[i]);
+        keepWidth(boxes_[i], 5);
+        ranges->addWidget(caption(labels[i], this), i / 3, 1 + 2 * (i % 3), Qt::AlignRight);
+        ranges->addWidget(boxes_[i], i / 3, 2 + 2 * (i % 3));
+        connect(boxes_[i], &QLineEdit::textChanged, this, [this] { refresh(); });
+    }
+    ranges->setColumnStretch(7, 1);
+
+    auto* hint = new WrapLabel("Roll leans the body toward the right side, as in a left turn. "
+                               "Heave moves it up (droop) or down (dive).",
+                               this);
+    note_ = new WrapLabel(QString(), this);
+    note_->setObjectName("lbltravelnote");
+    QPalette red = note_->palette();
+    red.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    note_->setPalette(red);
+
+    btninputscreen_ = button("btninputscreen3", "Return to input screen", this);
+
+    rcPath_ = new TravelChart("chtrcpath", "Roll center path", this);
+    camber_ = new TravelChart("chtcamber", "Camber change", this);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(rcPath_, 1);
+    charts->addWidget(camber_, 1);
+
+    table_ = new QTableWidget(0, kTravelColumns, this);
+    table_->setObjectName("tbltravel");
+    QStringList heads;
+    for (const std::string& h : travelHeadings()) {
+        // Short lines, so eight columns fit a small window.
+        QStringList lines;
+        for (const QString& word : QString::fromStdString(h).split(' ')) {
+            if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= 10)
+                lines.back() += ' ' + word;
+            else
+                lines << word;
+        }
+        heads << lines.join('\n');
+    }
+    table_->setHorizontalHeaderLabels(heads);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(ranges, 0);
+    auto* words = new QVBoxLayout;
+    words->addWidget(hint);
+    words->addWidget(note_);
+    words->addStretch(1);
+    top->addLayout(words, 1);
+    top->addWidget(btninputscreen_, 0, Qt::AlignTop);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addLayout(charts, 2);
+    lay->addWidget(table_, 1);
+
+    // Enter walks the boxes in order and then to the button.
+    for (int i = 0; i < 6; ++i) {
+        QWidget* next = i < 5 ? static_cast<QWidget*>(boxes_[i + 1]) : btninputscreen_;
+        connect(boxes_[i], &EntryBox::enterPressed, next,
+                [next] { next->setFocus(Qt::TabFocusReason); });
+        if (i < 5) setTabOrder(boxes_[i], boxes_[i + 1]);
+    }
+    setTabOrder(boxes_[5], btninputscreen_);
+}
+
+void SuspensionTravelPage::resetBoxes() {
+    for (int i = 0; i < 6; ++i) boxes_[i]->setText(kDefaults[i]);
+}
+
+TravelBoxes SuspensionTravelPage::boxTexts() const {
+    TravelBoxes b;
+    std::string* into[6] = {&b.rollFrom, &b.rollTo, &b.rollStep, &b.heaveUp, &b.heaveDown, &b.heaveStep};
+    for (int i = 0; i < 6; ++i) *into[i] = boxes_[i]->text().toStdString();
+    return b;
+}
+
+void SuspensionTravelPage::refresh() {
+    result_ = travelResult(ctx_.car, ctx_.inputs, boxTexts());
+    note_->setText(QString::fromStdString(result_.note));
+    fillTable();
+    fillCharts();
+}
+
+void SuspensionTravelPage::fillTable() {
+    std::vector<TravelRow> rows;
+    for (const TravelSweep* sw : {&result_.roll, &result_.heave})
+        for (const TravelPosition& p : sw->positions) rows.push_back(travelRow(p, sw->kind));
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < kTravelColumns; ++c) {
+            QTableWidgetItem* item = table_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+                table_->setItem(r, c, item);
+            }
+            item->setText(QString::fromStdString(rows[r][c]));
+        }
+}
+
+void SuspensionTravelPage::fillCharts() {
+    const QColor blue(0, 70, 200), red(200, 40, 30);
+    struct Extent {
+        double lo = INFINITY, hi = -INFINITY;
+        void add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
+    };
+
+    // The roll center's path: across and up, one curve per motion.
+    QChart* c = rcPath_->chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) c->removeAxis(a), delete a;
+    Extent ex, ey;
+    QLineSeries* byRoll = line("Roll", blue, false);
+    QLineSeries* byHeave = line("Heave", red, false);
+    for (const TravelPosition& p : result_.roll.positions) byRoll->append(p.rcLateral, p.rcHeight);
+    for (const TravelPosition& p : result_.heave.positions) byHeave->append(p.rcLateral, p.rcHeight);
+    auto* rest = new QScatterSeries;
+    rest->setName("At rest");
+    rest->setColor(Qt::black);
+    rest->setMarkerSize(9);
+    if (result_.haveRest) rest->append(result_.rest.rcLateral, result_.rest.rcHeight);
+    const QList<QXYSeries*> rcSeries{byRoll, byHeave, rest};
+    for (QXYSeries* s : rcSeries)
+        for (const QPointF& pt : s->points()) ex.add(pt.x()), ey.add(pt.y());
+    QValueAxis* across = numberAxis("From centerline (in), + right", ex.lo, ex.hi);
+    QValueAxis* up = numberAxis("Height (in)", ey.lo, ey.hi);
+    c->addAxis(across, Qt::AlignBottom);
+    c->addAxis(up, Qt::AlignLeft);
+    for (QXYSeries* s : rcSeries) {
+        c->addSeries(s);
+        s->attachAxis(across);
+        s->attachAxis(up);
+    }
+
+    // Camber against roll (bottom axis) and against heave (top axis).
+    c = camber_->chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) c->removeAxis(a), delete a;
+    Extent er, eh, ec;  // roll, heave, camber
+    QList<QLineSeries*> byRollSeries, byHeaveSeries;
+    for (int wheel = 0; wheel < 2; ++wheel) {
+        const QString name = wheel == 0 ? "LF" : "RF";
+        const QColor color = wheel == 0 ? blue : red;
+        QLineSeries* r = line(name + ", roll", color, false);
+        QLineSeries* h = line(name + ", heave", color, true);
+        for (const TravelPosition& p : result_.roll.positions)
+            r->append(p.roll, p.camber[wheel]), er.add(p.roll), ec.add(p.camber[wheel]);
+        for (const TravelPosition& p : result_.heave.positions)
+            h->append(p.heave, p.camber[wheel]), eh.add(p.heave), ec.add(p.camber[wheel]);
+        byRollSeries << r;
+        byHeaveSeries << h;
+    }
+    // One axis across for both motions: two axes stacked leave a small
+    // plot no room for their labels. The units are told apart by the lines.
+    Extent motion;
+    motion.add(er.lo), motion.add(er.hi), motion.add(eh.lo), motion.add(eh.hi);
+    QValueAxis* moved =
+        numberAxis("Roll (deg), solid; heave (in, + down), dashed", motion.lo, motion.hi);
+    QValueAxis* camberAxis = numberAxis("Camber change (deg)", ec.lo, ec.hi);
+    c->addAxis(moved, Qt::AlignBottom);
+    c->addAxis(camberAxis, Qt::AlignLeft);
+    for (QLineSeries* s : byRollSeries + byHeaveSeries) {
+        c->addSeries(s);
+        s->attachAxis(moved);
+        s->attachAxis(camberAxis);
+    }
+
+    // New axes take the page's type.
+    for (TravelChart* chart : {rcPath_, camber_}) {
+        QEvent e(QEvent::FontChange);
+        QCoreApplication::sendEvent(chart, &e);
+    }
+}
+
+}  // namespace veltrace
