@@ -109,15 +109,11 @@ bool sideAt(const TravelLinkage& k, int s, Vec2 pu, Vec2 pl, double angle, SideS
 // The lower-arm angle that puts the patch on the floor: Newton from the
 // guess, and when that fails the nearest sign change around the guess,
 // halved down. Every loop is bounded.
-bool solveSide(const TravelLinkage& k, int s, Vec2 pu, Vec2 pl, double guess, SideState& st,
-               double& angle) {
+bool solveSide(const TravelLinkage& k, int s, Vec2 pu, Vec2 pl, double guess, SideState& st) {
     double a = guess;
     for (int it = 0; it < 40; ++it) {
         if (!sideAt(k, s, pu, pl, a, st) || st.dy == 0) break;
-        if (std::abs(st.height) <= kFloorTol) {
-            angle = a;
-            return true;
-        }
+        if (std::abs(st.height) <= kFloorTol) return true;
         double step = -st.height / st.dy;
         if (std::abs(step) > 0.1) step = std::copysign(0.1, step);
         a += step;
@@ -147,14 +143,10 @@ bool solveSide(const TravelLinkage& k, int s, Vec2 pu, Vec2 pl, double guess, Si
                     const double mid = 0.5 * (lo + hi);
                     if (mid == lo || mid == hi) break;
                     if (!sideAt(k, s, pu, pl, mid, st)) return false;
-                    if (std::abs(st.height) <= kFloorTol) {
-                        angle = mid;
-                        return true;
-                    }
+                    if (std::abs(st.height) <= kFloorTol) return true;
                     ((st.height > 0) == loAbove ? lo : hi) = mid;
                 }
-                angle = 0.5 * (lo + hi);
-                return sideAt(k, s, pu, pl, angle, st) && std::abs(st.height) <= 1e-9;
+                return sideAt(k, s, pu, pl, 0.5 * (lo + hi), st) && std::abs(st.height) <= 1e-9;
             }
             prev[dir] = cur;
             prevAngle[dir] = x;
@@ -230,8 +222,7 @@ TravelOutcome travelPosition(const TravelLinkage& k, double roll, double heave,
         // The arm turns with the body when the wheel does not move against it.
         const double start = guess ? guess[s] : k.restLowerAngle[s] - roll / kDeg;
         SideState st;
-        double angle = 0;
-        if (!solveSide(k, s, pu, pl, start, st, angle)) return TravelOutcome::Unreachable;
+        if (!solveSide(k, s, pu, pl, start, st)) return TravelOutcome::Unreachable;
         p.side[s] = st.at;
         p.side[s].patch.y = 0;  // on the floor to well within a millionth of an inch
     }

@@ -130,7 +130,7 @@ TEST_P(TravelLinkageKeepsShape, ThroughSweepsAndCombinedPositions) {
         for (double to : {-4.0, 4.0}) {
             const TravelSweep sw = travelSweep(k, kind, 0, to, 0.25);
             EXPECT_GE(sw.positions.size(), 7u) << to;
-            if (sw.stop != TravelOutcome::Ok) EXPECT_EQ(sw.stop, TravelOutcome::Unreachable);
+            EXPECT_TRUE(sw.stop == TravelOutcome::Ok || sw.stop == TravelOutcome::Unreachable);
             for (const TravelPosition& p : sw.positions) expectRigid(k, p);
         }
     for (double roll : {-1.5, -0.5, 0.5, 1.5})
@@ -252,6 +252,21 @@ TEST(TravelSolve, AStartFarFromTheAnswerLandsOnTheSamePosition) {
         EXPECT_NEAR(p.camber[0], plain.camber[0], kExact);
         EXPECT_NEAR(p.camber[1], plain.camber[1], kExact);
     }
+}
+
+// The right side of this car does not close below about -0.12 radians of
+// its lower arm; from a start there, only the search around the start can
+// find the position.
+TEST(TravelSolve, AStartWhereTheLinkageDoesNotCloseStillFindsThePosition) {
+    const TravelLinkage k = linkageOf(kStaticCars[3]);
+    TravelPosition plain, p;
+    ASSERT_EQ(travelPosition(k, 1, 0.5, plain), TravelOutcome::Ok);
+    const double guess[2] = {k.restLowerAngle[0], -0.3};
+    ASSERT_EQ(travelPosition(k, 1, 0.5, p, guess), TravelOutcome::Ok);
+    EXPECT_NEAR(p.side[1].lowerBall.x, plain.side[1].lowerBall.x, kExact);
+    EXPECT_NEAR(p.side[1].lowerBall.y, plain.side[1].lowerBall.y, kExact);
+    EXPECT_NEAR(p.rcHeight, plain.rcHeight, kExact);
+    expectRigid(k, p);
 }
 
 TEST(TravelSweepRange, PositionsLandOnTheirDecimals) {
