@@ -57,7 +57,11 @@ protected:
 
 namespace {
 
-const char* const kDefaults[6] = {"0", "4", "0.25", "2", "3", "0.25"};
+// The six box texts in the boxes' order: roll from, to, step; heave up,
+// down, step.
+std::array<std::string, 6> boxOrder(const TravelBoxes& b) {
+    return {b.rollFrom, b.rollTo, b.rollStep, b.heaveUp, b.heaveDown, b.heaveStep};
+}
 
 // An axis over [lo, hi] widened to whole steps of 1, 2 or 5 times a power of
 // ten, labelled by the program's own number texts (never "-0", never
@@ -105,7 +109,7 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
     for (int i = 0; i < 6; ++i) {
         boxes_[i] = new EntryBox(this);
         boxes_[i]->setObjectName(QString("txttravel%1").arg(i));
-        boxes_[i]->setText(kDefaults[i]);
+        boxes_[i]->setText(QString::fromStdString(boxOrder(TravelBoxes{})[i]));
         keepWidth(boxes_[i], 5);
         ranges->addWidget(caption(labels[i], this), i / 3, 1 + 2 * (i % 3), Qt::AlignRight);
         ranges->addWidget(boxes_[i], i / 3, 2 + 2 * (i % 3));
@@ -177,7 +181,8 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
 }
 
 void SuspensionTravelPage::resetBoxes() {
-    for (int i = 0; i < 6; ++i) boxes_[i]->setText(kDefaults[i]);
+    const auto first = boxOrder(TravelBoxes{});
+    for (int i = 0; i < 6; ++i) boxes_[i]->setText(QString::fromStdString(first[i]));
 }
 
 TravelBoxes SuspensionTravelPage::boxTexts() const {
