@@ -268,32 +268,49 @@ TravelSweep travelSweep(const TravelLinkage& k, TravelSweepKind kind, double fro
     if (travelRangeCheck(from, to, step) != TravelRange::Ok) return sweep;
     const int n = from == to ? 1 : static_cast<int>(std::floor(std::abs(to - from) / step + 1e-9)) + 1;
     const double dir = to < from ? -1 : 1;
-    sweep.positions.reserve(n);
-    // Each side's lower arm against the body at the last two positions:
-    // the next one is guessed on their line.
-    double last[2], before[2];
-    for (int i = 0; i < n; ++i) {
-        // Multiplied, not summed, so 0.25 steps land on their decimals.
-        const double at = clean(from + dir * i * step);
-        const double roll = kind == TravelSweepKind::Roll ? at : 0;
-        const double heave = kind == TravelSweepKind::Heave ? at : 0;
-        double guess[2];
-        for (int s = 0; s < 2; ++s)
-            guess[s] = (i >= 2 ? 2 * last[s] - before[s] : i == 1 ? last[s] : 0) - roll / kDeg;
-        TravelPosition p;
-        const TravelOutcome o = travelPosition(k, roll, heave, p, i > 0 ? guess : nullptr);
-        if (o != TravelOutcome::Ok) {
-            sweep.stop = o;
-            sweep.stopAt = at;
-            return sweep;
+    // Multiplied, not summed, so 0.25 steps land on their decimals.
+    auto at = [&](int i) { return clean(from + dir * i * step); };
+    int start = 0;
+    for (int i = 1; i < n; ++i)
+        if (std::abs(at(i)) < std::abs(at(start))) start = i;
+
+    std::vector<TravelPosition> reached(n);
+    int lo = start, hi = start - 1;  // reached[lo..hi] hold positions
+    for (int walk : {1, -1}) {
+        // Each side's lower arm against the body at the last two positions:
+        // the next one is guessed on their line.
+        double last[2] = {0, 0}, before[2] = {0, 0};
+        int done = 0;
+        for (int i = walk == 1 ? start : start - 1; i >= 0 && i < n; i += walk, ++done) {
+            const double roll = kind == TravelSweepKind::Roll ? at(i) : 0;
+            const double heave = kind == TravelSweepKind::Heave ? at(i) : 0;
+            if (walk == -1 && done == 0) {  // goes on from the start position
+                for (int s = 0; s < 2; ++s) {
+                    const TravelSide& side = reached[start].side[s];
+                    const Vec2 arm = side.lowerBall - side.lowerPivot;
+                    last[s] = std::atan2(arm.y, arm.x) + reached[start].roll / kDeg;
+                }
+                done = 1;
+            }
+            double guess[2];
+            for (int s = 0; s < 2; ++s)
+                guess[s] = (done >= 2 ? 2 * last[s] - before[s] : last[s]) - roll / kDeg;
+            TravelPosition& p = reached[i];
+            const TravelOutcome o = travelPosition(k, roll, heave, p, done > 0 ? guess : nullptr);
+            if (o != TravelOutcome::Ok) {
+                sweep.stops.push_back({o, at(i)});
+                break;
+            }
+            (walk == 1 ? hi : lo) = i;
+            for (int s = 0; s < 2; ++s) {
+                const Vec2 arm = p.side[s].lowerBall - p.side[s].lowerPivot;
+                before[s] = last[s];
+                last[s] = std::atan2(arm.y, arm.x) + roll / kDeg;
+            }
         }
-        for (int s = 0; s < 2; ++s) {
-            const Vec2 arm = p.side[s].lowerBall - p.side[s].lowerPivot;
-            before[s] = last[s];
-            last[s] = std::atan2(arm.y, arm.x) + roll / kDeg;
-        }
-        sweep.positions.push_back(p);
+        if (hi < start) break;  // the start itself was not reached
     }
+    sweep.positions.assign(reached.begin() + lo, reached.begin() + hi + 1);
     return sweep;
 }
 

@@ -73,13 +73,20 @@ TravelOutcome travelPosition(const TravelLinkage& linkage, double roll, double h
 
 enum class TravelSweepKind { Roll, Heave };
 
-// The positions from `from` toward `to` in steps of `step`, `to` included
-// when a whole number of steps reaches it. The other motion stays 0.
+// The positions from `from` to `to` in steps of `step`, `to` included when a
+// whole number of steps reaches it; the other motion stays 0. The sweep
+// starts at the position nearest rest and walks out to both ends, so a car
+// that cannot droop as far as asked still shows its bump; each walk ends at
+// the first position it cannot reach.
+struct TravelStop {
+    TravelOutcome why = TravelOutcome::Ok;
+    double at = 0;  // the first position not reached on that walk
+};
+
 struct TravelSweep {
     TravelSweepKind kind = TravelSweepKind::Roll;
-    std::vector<TravelPosition> positions;  // those reached, in order
-    TravelOutcome stop = TravelOutcome::Ok; // why the sweep ended early
-    double stopAt = 0;                      // the first position not reached
+    std::vector<TravelPosition> positions;  // those reached, in the range's order
+    std::vector<TravelStop> stops;          // none, or one per walk that ended early
 };
 
 enum class TravelRange { Ok, NoStep, TooManySteps };

@@ -19,24 +19,26 @@ TravelSweep runSweep(const TravelLinkage& k, TravelSweepKind kind, double from, 
     switch (travelRangeCheck(from, to, step)) {
     case TravelRange::NoStep:
         addLine(note, name + ": the step must be more than 0.");
-        return {kind, {}, TravelOutcome::Ok, 0};
+        return {kind, {}, {}};
     case TravelRange::TooManySteps:
         addLine(note, name + ": more than " + std::to_string(kTravelMaxPositions - 1) +
                           " steps; make the step larger.");
-        return {kind, {}, TravelOutcome::Ok, 0};
+        return {kind, {}, {}};
     case TravelRange::Ok:
         break;
     }
     TravelSweep sweep = travelSweep(k, kind, from, to, step);
-    const std::string at = plainText(sweep.stopAt) + unitOf(kind);
-    if (sweep.stop == TravelOutcome::Unreachable)
-        addLine(note, name + " stops before " + at +
-                          ": the suspension cannot reach it (an arm too short to keep the tire "
-                          "on the floor, or the linkage binds).");
-    else if (sweep.stop == TravelOutcome::NoRollCenter)
-        addLine(note, name + " stops before " + at +
-                          ": the lines through the instant centers do not cross there, so there "
-                          "is no roll center.");
+    for (const TravelStop& stop : sweep.stops) {
+        const std::string at = plainText(stop.at) + unitOf(kind);
+        if (stop.why == TravelOutcome::Unreachable)
+            addLine(note, name + " stops before " + at +
+                              ": the suspension cannot reach it (an arm too short to keep the "
+                              "tire on the floor, or the linkage binds).");
+        else
+            addLine(note, name + " stops before " + at +
+                              ": the lines through the instant centers do not cross there, so "
+                              "there is no roll center.");
+    }
     return sweep;
 }
 

@@ -130,7 +130,7 @@ TEST_P(TravelLinkageKeepsShape, ThroughSweepsAndCombinedPositions) {
         for (double to : {-4.0, 4.0}) {
             const TravelSweep sw = travelSweep(k, kind, 0, to, 0.25);
             EXPECT_GE(sw.positions.size(), 7u) << to;
-            EXPECT_TRUE(sw.stop == TravelOutcome::Ok || sw.stop == TravelOutcome::Unreachable);
+            for (const TravelStop& stop : sw.stops) EXPECT_EQ(stop.why, TravelOutcome::Unreachable);
             for (const TravelPosition& p : sw.positions) expectRigid(k, p);
         }
     for (double roll : {-1.5, -0.5, 0.5, 1.5})
@@ -302,22 +302,34 @@ TEST(TravelSweepRange, StepsThatCannotSweepGiveNothing) {
     }
 }
 
-// Arms 16 and 12.5 long cannot follow the body 20 inches up: the sweep keeps
-// what it reached and names the first position it could not.
+// Arms about 16 and 10 long cannot follow the body 30 inches up: the sweep
+// keeps what it reached and names the first position it could not.
 TEST(TravelBadGeometry, UnreachablePositionStopsTheSweep) {
     const TravelLinkage k = linkageOf(kStaticCars[0]);
     const TravelSweep sw = travelSweep(k, TravelSweepKind::Heave, 0, -30, 1);
-    EXPECT_EQ(sw.stop, TravelOutcome::Unreachable);
+    ASSERT_EQ(sw.stops.size(), 1u);
+    EXPECT_EQ(sw.stops[0].why, TravelOutcome::Unreachable);
     ASSERT_FALSE(sw.positions.empty());
-    EXPECT_EQ(sw.stopAt, sw.positions.back().heave - 1);
-    EXPECT_GT(sw.stopAt, -30);
+    EXPECT_EQ(sw.stops[0].at, sw.positions.back().heave - 1);
+    EXPECT_GT(sw.stops[0].at, -30);
     for (const TravelPosition& p : sw.positions) expectRigid(k, p);
+
+    // Asked from 30 up to 3 down, it starts at rest and still shows the bump.
+    const TravelSweep both = travelSweep(k, TravelSweepKind::Heave, -30, 3, 1);
+    ASSERT_EQ(both.stops.size(), 1u);
+    EXPECT_EQ(both.stops[0].at, sw.stops[0].at);
+    ASSERT_FALSE(both.positions.empty());
+    EXPECT_EQ(both.positions.front().heave, sw.stops[0].at + 1);
+    EXPECT_EQ(both.positions.back().heave, 3.0);
+    for (std::size_t i = 1; i < both.positions.size(); ++i)
+        EXPECT_EQ(both.positions[i].heave, both.positions[i - 1].heave + 1);
 }
 
 TEST(TravelBadGeometry, RectangleAtRestHasNoRollCenterSoTheSweepStopsAtOnce) {
     const TravelSweep sw = travelSweep(rectangle(), TravelSweepKind::Heave, 0, 3, 0.5);
-    EXPECT_EQ(sw.stop, TravelOutcome::NoRollCenter);
-    EXPECT_EQ(sw.stopAt, 0.0);
+    ASSERT_EQ(sw.stops.size(), 1u);
+    EXPECT_EQ(sw.stops[0].why, TravelOutcome::NoRollCenter);
+    EXPECT_EQ(sw.stops[0].at, 0.0);
     EXPECT_TRUE(sw.positions.empty());
 }
 
@@ -371,7 +383,7 @@ TEST(TravelBadGeometry, HostileNumbersNeverHangOrLeakNonNumbers) {
             if (travelLinkage(car, 30, 30, k) != TravelSetup::Ok) continue;
             for (TravelSweepKind kind : {TravelSweepKind::Roll, TravelSweepKind::Heave}) {
                 const TravelSweep sw = travelSweep(k, kind, -4, 4, 0.5);
-                EXPECT_TRUE(std::isfinite(sw.stopAt));
+                for (const TravelStop& stop : sw.stops) EXPECT_TRUE(std::isfinite(stop.at));
                 for (const TravelPosition& p : sw.positions)
                     for (double x : {p.rcHeight, p.rcLateral, p.rcFromPatches, p.camber[0],
                                      p.camber[1], p.halfTrack[0], p.halfTrack[1]})
@@ -455,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"Complete", symmetricOnly, "30", {}, true, ""},
         NoteCase{"StepZeroAndFarUp", symmetricOnly, "30", boxes("0", "30"), true,
                  "Roll: the step must be more than 0.\n"
-                 "Heave stops before -30 in: the suspension cannot reach it (an arm too short to "
+                 "Heave stops before -8.75 in: the suspension cannot reach it (an arm too short to "
                  "keep the tire on the floor, or the linkage binds)."},
         NoteCase{"RectangleAtRest", rectangleArms, "26", boxes("1", "0"), true,
                  "Roll stops before 0 deg: the lines through the instant centers do not cross "

@@ -204,10 +204,11 @@ void TravelPageTest::unreachablePositionStopsTheSweep() {
     up->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(up, "30");
     const QString note = f.text("lbltravelnote");
-    QVERIFY2(note.startsWith("Heave stops before -") && note.contains("cannot reach"),
+    QVERIFY2(note.startsWith("Heave stops before -8.75 in: ") && note.contains("cannot reach"),
              qPrintable(note));
-    // The heave rows are gone from the table: the sweep starts up at -30.
-    QCOMPARE(table(f)->rowCount(), 17);
+    // The heave rows from 8.5 in up to 3 in down are there.
+    QCOMPARE(table(f)->rowCount(), 17 + 47);
+    QCOMPARE(cell(f, 17, 0), QString("Heave -8.5 in"));
     QVERIFY(f.platform.shown.empty());
 }
 
