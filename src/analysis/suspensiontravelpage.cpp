@@ -197,6 +197,9 @@ void SuspensionTravelPage::refresh() {
     note_->setText(QString::fromStdString(result_.note));
     fillTable();
     fillCharts();
+    // A car without a linkage gets an empty page: the note says what is missing.
+    for (QWidget* w : std::initializer_list<QWidget*>{rcPath_, camber_, table_})
+        w->setVisible(result_.ready);
 }
 
 void SuspensionTravelPage::fillTable() {

@@ -106,7 +106,17 @@ void TravelPageTest::emptyCarShowsWhatIsMissing() {
     QCOMPARE(table(f)->rowCount(), 0);
     for (QAbstractSeries* s : chart(f, "chtrcpath")->series())
         QCOMPARE(static_cast<QXYSeries*>(s)->count(), 0);
+    for (const char* empty : {"chtrcpath", "chtcamber", "tbltravel"})
+        QVERIFY(!f.find<QWidget>(empty)->isVisible());
     QVERIFY(f.platform.shown.empty());
+
+    // Once the car has its arms and tires the page fills in.
+    symmetricCar(f);
+    f.window->selectTab(6);
+    QCOMPARE(f.text("lbltravelnote"), QString());
+    for (const char* shown : {"chtrcpath", "chtcamber", "tbltravel"})
+        QVERIFY(f.find<QWidget>(shown)->isVisible());
+    QCOMPARE(table(f)->rowCount(), 38);
 }
 
 void TravelPageTest::defaultsFillTableAndPlots() {
@@ -244,7 +254,7 @@ void TravelPageTest::newCarResetsTheBoxes() {
 void TravelPageTest::screenshots_data() {
     QTest::addColumn<QString>("car");
     QTest::addColumn<QSize>("size");
-    for (const char* car : {"symmetric", "asymmetric", "parallel"})
+    for (const char* car : {"symmetric", "asymmetric", "parallel", "empty"})
         for (QSize size : {QSize(700, 525), QSize(800, 600), QSize(1920, 1080)})
             QTest::newRow(qPrintable(QString("%1 %2x%3").arg(car).arg(size.width()).arg(size.height())))
                 << QString(car) << size;
@@ -262,7 +272,8 @@ void TravelPageTest::screenshots() {
     f.window->setFixedSize(size);
     f.window->selectTab(6);
     QCoreApplication::processEvents();
-    QCOMPARE(f.text("lbltravelnote"), QString());  // every car sweeps its whole range
+    // Every car sweeps its whole range; the empty one says what it lacks.
+    QCOMPARE(f.text("lbltravelnote").isEmpty(), car != "empty");
     const QSize need = f.window->centralWidget()->minimumSizeHint();
     const QSize have = f.window->centralWidget()->size();
     QVERIFY2(need.width() <= have.width() && need.height() <= have.height(),
