@@ -149,9 +149,12 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
         heads << lines.join('\n');
     }
     table_->setHorizontalHeaderLabels(heads);
+    // Sizes from the type, not from the rows: measuring hundreds of rows on
+    // every key would make the boxes lag.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fitTable();
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -180,6 +183,17 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
     setTabOrder(boxes_[5], btninputscreen_);
 }
 
+void SuspensionTravelPage::changeEvent(QEvent* e) {
+    AnalysisPage::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitTable();
+}
+
+void SuspensionTravelPage::fitTable() {
+    const QFontMetrics fm(font());
+    table_->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
+    table_->horizontalHeader()->resizeSection(0, fm.horizontalAdvance("Heave -88.88 in") + 12);
+}
+
 void SuspensionTravelPage::resetBoxes() {
     const auto first = boxOrder(TravelBoxes{});
     for (int i = 0; i < 6; ++i) boxes_[i]->setText(QString::fromStdString(first[i]));
@@ -206,6 +220,7 @@ void SuspensionTravelPage::fillTable() {
     std::vector<TravelRow> rows;
     for (const TravelSweep* sw : {&result_.roll, &result_.heave})
         for (const TravelPosition& p : sw->positions) rows.push_back(travelRow(p, sw->kind));
+    table_->setUpdatesEnabled(false);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < kTravelColumns; ++c) {
@@ -217,6 +232,7 @@ void SuspensionTravelPage::fillTable() {
             }
             item->setText(QString::fromStdString(rows[r][c]));
         }
+    table_->setUpdatesEnabled(true);
 }
 
 void SuspensionTravelPage::fillCharts() {
@@ -233,8 +249,13 @@ void SuspensionTravelPage::fillCharts() {
     Extent ex, ey;
     QLineSeries* byRoll = line("Roll", blue, false);
     QLineSeries* byHeave = line("Heave", red, false);
-    for (const TravelPosition& p : result_.roll.positions) byRoll->append(p.rcLateral, p.rcHeight);
-    for (const TravelPosition& p : result_.heave.positions) byHeave->append(p.rcLateral, p.rcHeight);
+    // Whole lists at once: a point at a time redraws the plot every time.
+    QList<QPointF> pts;
+    for (const TravelPosition& p : result_.roll.positions) pts << QPointF(p.rcLateral, p.rcHeight);
+    byRoll->append(pts);
+    pts.clear();
+    for (const TravelPosition& p : result_.heave.positions) pts << QPointF(p.rcLateral, p.rcHeight);
+    byHeave->append(pts);
     auto* rest = new QScatterSeries;
     rest->setName("At rest");
     rest->setColor(Qt::black);
@@ -264,10 +285,13 @@ void SuspensionTravelPage::fillCharts() {
         const QColor color = wheel == 0 ? blue : red;
         QLineSeries* r = line(name + ", roll", color, false);
         QLineSeries* h = line(name + ", heave", color, true);
+        QList<QPointF> r1, h1;
         for (const TravelPosition& p : result_.roll.positions)
-            r->append(p.roll, p.camber[wheel]), er.add(p.roll), ec.add(p.camber[wheel]);
+            r1 << QPointF(p.roll, p.camber[wheel]), er.add(p.roll), ec.add(p.camber[wheel]);
         for (const TravelPosition& p : result_.heave.positions)
-            h->append(p.heave, p.camber[wheel]), eh.add(p.heave), ec.add(p.camber[wheel]);
+            h1 << QPointF(p.heave, p.camber[wheel]), eh.add(p.heave), ec.add(p.camber[wheel]);
+        r->append(r1);
+        h->append(h1);
         byRollSeries << r;
         byHeaveSeries << h;
     }
@@ -277,7 +301,7 @@ void SuspensionTravelPage::fillCharts() {
     motion.add(er.lo), motion.add(er.hi), motion.add(eh.lo), motion.add(eh.hi);
     QValueAxis* moved =
         numberAxis("Roll (deg), solid; heave (in, + down), dashed", motion.lo, motion.hi);
-    QValueAxis* camberAxis = numberAxis("Camber change (deg)", ec.lo, ec.hi);
+    QValueAxis* camberAxis = numberAxis("Change (deg)", ec.lo, ec.hi);
     c->addAxis(moved, Qt::AlignBottom);
     c->addAxis(camberAxis, Qt::AlignLeft);
     for (QLineSeries* s : byRollSeries + byHeaveSeries) {

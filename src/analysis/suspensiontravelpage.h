@@ -30,8 +30,12 @@ public:
     void refresh();
     const TravelResult& result() const { return result_; }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     TravelBoxes boxTexts() const;
+    void fitTable();
     void fillTable();
     void fillCharts();
 
