@@ -106,9 +106,12 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
     ranges->addWidget(caption("Roll, degrees:", this), 0, 0);
     ranges->addWidget(caption("Heave, inches:", this), 1, 0);
     const char* labels[6] = {"From:", "To:", "Step:", "Up:", "Down:", "Step:"};
+    const char* spoken[6] = {"Roll from, degrees", "Roll to, degrees",   "Roll step, degrees",
+                             "Heave up, inches",   "Heave down, inches", "Heave step, inches"};
     for (int i = 0; i < 6; ++i) {
         boxes_[i] = new EntryBox(this);
         boxes_[i]->setObjectName(QString("txttravel%1").arg(i));
+        boxes_[i]->setAccessibleName(spoken[i]);
         boxes_[i]->setText(QString::fromStdString(boxOrder(TravelBoxes{})[i]));
         keepWidth(boxes_[i], 5);
         ranges->addWidget(caption(labels[i], this), i / 3, 1 + 2 * (i % 3), Qt::AlignRight);
@@ -130,6 +133,12 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
 
     rcPath_ = new TravelChart("chtrcpath", "Roll center path", this);
     camber_ = new TravelChart("chtcamber", "Camber change", this);
+    rcPath_->setAccessibleDescription(
+        "The front roll center's path: its height against its distance from the centerline, "
+        "one line as the body rolls, one as it moves up and down, a dot where it is at rest.");
+    camber_->setAccessibleDescription(
+        "The camber change of both front wheels, solid lines against roll in degrees, dashed "
+        "lines against heave in inches.");
     auto* charts = new QHBoxLayout;
     charts->addWidget(rcPath_, 1);
     charts->addWidget(camber_, 1);

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     auto* analysis = dynamic_cast<AnalysisWindow*>(program.analysisWindow());
     if (!analysis) return 1;
     QApplication::setActiveWindow(analysis);
-    for (int tab = 1; tab <= 5; ++tab) {
+    for (int tab = 1; tab <= 6; ++tab) {
         analysis->selectTab(tab);
         grab(QStringLiteral("analysis%1").arg(tab));
     }

@@ -1,7 +1,7 @@
 // A screen reader can tell every entry box and every picture apart: a box is
 // named by its letter and the description beside it, a picture says what it
 // shows. The walk covers every input tab, the twelve A-arm screens in both
-// styles, the three motion-ratio screens and the five analysis pages.
+// styles, the three motion-ratio screens and the six analysis pages.
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -128,7 +128,7 @@ private slots:
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         Walk walk;
-        for (int tab = 1; tab <= 5; ++tab) {
+        for (int tab = 1; tab <= 6; ++tab) {
             w.selectTab(tab);
             walk.check(&w, QStringLiteral("analysis tab %1").arg(tab));
             if (QTest::currentTestFailed()) return;
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(transfer);
         transfer->setResultState(true);
         walk.check(&w, "weight transfer results");
-        QCOMPARE(walk.boxes, 4 + 4 + 4);
+        QCOMPARE(walk.boxes, 4 + 4 + 4 + 6);
         QCOMPARE(walk.descriptions.size(), 5);
     }
 };
