@@ -49,10 +49,13 @@ void click(QWidget* w, const char* name) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Types `text` into an analysis box the way a user does: the focus highlights
-// the box, the first key replaces what it held.
+// Types `text` into an analysis box that holds "0". End and Backspace empty
+// it whether or not the focus highlighted it (a highlighted box empties on
+// the first key).
 void typeInto(EntryBox* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
     QCOMPARE(box->text(), text);
 }
@@ -170,6 +173,8 @@ private slots:
         QCOMPARE(report.transfer.ok, transferOk && !g.isEmpty());
 
         for (const ShownText& t : shownTexts(report, options)) {
+            // A window made anew knows no file until the next Open or New.
+            if (recalculate && t.label == "lblcurrentfile") continue;
             QWidget* page = a->objectName() == QString::fromStdString(t.page)
                                 ? a
                                 : a->findChild<QWidget*>(QString::fromStdString(t.page));
