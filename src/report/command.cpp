@@ -20,24 +20,28 @@ using Take = std::string (*)(ReportOptions& options, const std::string& value);
 struct OptionRule {
     const char* name;   // "--g"
     const char* value;  // "G"; nullptr for a switch
+    const char* what;   // what the value is, for the error messages
     const char* help;   // for --help, lines split by "\n"
     Take take;
 };
 
 std::string shown(const std::string& value) { return value.empty() ? "\"\"" : value; }
 
+const char* const kGWhat = "the lateral acceleration in g, for example --g 1.2";
+const char* const kBankWhat = "the banking angle in degrees, for example --bank 12";
+
 // Reads `value` as a number; the answer is empty, or says it is not one.
-std::string number(const std::string& name, const std::string& value, const char* example,
+std::string number(const std::string& name, const std::string& value, const char* what,
                    double& out) {
     const std::optional<double> v = strictNumber(value);
-    if (!v) return name + " " + shown(value) + " is not a number (for example " + example + ")";
+    if (!v) return name + " " + shown(value) + " is not a number: give " + what;
     out = *v;
     return {};
 }
 
 std::string takeG(ReportOptions& o, const std::string& value) {
     double g = 0;
-    if (auto bad = number("--g", value, "--g 1.2", g); !bad.empty()) return bad;
+    if (auto bad = number("--g", value, kGWhat, g); !bad.empty()) return bad;
     if (!(g > 0))
         return "--g " + value + " is out of range: the lateral acceleration must be greater than 0 g";
     o.g = value;
@@ -46,7 +50,7 @@ std::string takeG(ReportOptions& o, const std::string& value) {
 
 std::string takeBank(ReportOptions& o, const std::string& value) {
     double bank = 0;
-    if (auto bad = number("--bank", value, "--bank 12", bank); !bad.empty()) return bad;
+    if (auto bad = number("--bank", value, kBankWhat, bank); !bad.empty()) return bad;
     if (!(bank >= 0 && bank < 90))
         return "--bank " + value +
                " is out of range: the banking angle must be at least 0 and less than 90 degrees";
@@ -55,25 +59,25 @@ std::string takeBank(ReportOptions& o, const std::string& value) {
 }
 
 const OptionRule kOptions[] = {
-    {"--g", "G",
+    {"--g", "G", kGWhat,
      "lateral acceleration in g while cornering, greater than 0 (for\n"
      "example 1.2). Adds the corner weights and the load\n"
      "differences of the Weight Transfer page, as if G were typed\n"
      "into its box D and Apply pressed.",
      takeG},
-    {"--bank", "DEG",
+    {"--bank", "DEG", kBankWhat,
      "banking angle of the corner in degrees, from 0 up to (not\n"
      "including) 90; box C of the Weight Transfer page. Only with\n"
      "--g; without it the corner is flat (0).",
      takeBank},
-    {"--recalculate", nullptr,
+    {"--recalculate", nullptr, nullptr,
      "work the results out again from the measurements in the file\n"
      "(see below).",
      [](ReportOptions& o, const std::string&) {
          o.recalculate = true;
          return std::string();
      }},
-    {"--json", nullptr,
+    {"--json", nullptr, nullptr,
      "the same report for a script or spreadsheet; the README lists\n"
      "its keys.",
      [](ReportOptions& o, const std::string&) {
@@ -164,7 +168,7 @@ std::string parse(int argc, const char* const* argv, ReportOptions& options, boo
         if (!seen.insert(rule->name).second) return std::string(rule->name) + " given twice";
         std::string value;
         if (rule->value) {
-            if (i + 1 >= argc) return std::string(rule->name) + " needs a value " + rule->value;
+            if (i + 1 >= argc) return std::string(rule->name) + " needs a value: " + rule->what;
             value = argv[++i];
         }
         if (std::string bad = rule->take(options, value); !bad.empty()) return bad;
