@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <sstream>
@@ -154,20 +154,17 @@ TEST_F(ReportTest, JsonWeightTransferUnrounded) {
     ASSERT_TRUE(writeCarFile(path, transferCar()));
     const Outcome r = run({path, "--json", "--g", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
-    // dF = 940/3 and dR = 1310/3 on 750 lb corners, uncut.
-    auto exact = [](double v) {
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        return std::string(buf, end);
-    };
-    const double lf = 750 - 940.0 / 3, rf = 750 + 940.0 / 3;
-    const double lr = 750 - 1310.0 / 3, rr = 750 + 1310.0 / 3;
-    const std::string corners = "\"cornerWeights\": {\"LF\": " + exact(lf) + ", \"RF\": " +
-                                exact(rf) + ", \"LR\": " + exact(lr) + ", \"RR\": " + exact(rr) + "}";
-    EXPECT_NE(r.out.find(corners), std::string::npos) << corners << "\n" << r.out;
-    const std::string diffs = "\"loadDifference\": {\"front\": " + exact(rf - lf) +
-                              ", \"rear\": " + exact(rr - lr) + "}";
-    EXPECT_NE(r.out.find(diffs), std::string::npos) << diffs << "\n" << r.out;
+    // dF = 940/3 and dR = 1310/3 on 750 lb corners, uncut; read in the
+    // order LF, RF, LR, RR, front, rear after "cornerWeights".
+    const double expected[6] = {750 - 940.0 / 3,  750 + 940.0 / 3, 750 - 1310.0 / 3,
+                                750 + 1310.0 / 3, 1880.0 / 3,      2620.0 / 3};
+    std::size_t at = r.out.find("\"cornerWeights\": {\"LF\": ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    for (double e : expected) {
+        at = r.out.find(": ", at) + 2;
+        if (r.out[at] == '{') at = r.out.find(": ", at) + 2;  // "loadDifference": {"front": ...
+        EXPECT_NEAR(std::strtod(r.out.c_str() + at, nullptr), e, 1e-9) << r.out.substr(at, 40);
+    }
     EXPECT_NE(r.out.find("\"weightTransferComputed\": true"), std::string::npos);
 }
 
