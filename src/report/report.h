@@ -24,9 +24,9 @@ struct ReportOptions {
 // Everything the report shows, made by the calls the program makes when it
 // is started with the car file and the Cross Weight page, the Weight
 // Transfer page (boxes C and D typed, Apply) and the Car Summary page are
-// opened in this order. Started with a file, the program makes the analysis
-// window before it reads the file, so the load steps see the empty car and
-// the file's stored results stand; with `recalculate` they run on the
+// opened in this order. Open makes the analysis window, if it is not there
+// yet, before it takes the file's values, so the load steps never see them
+// and the file's stored results stand; with `recalculate` they run on the
 // file's values, as when the window is made anew for a loaded car.
 struct CarReport {
     CarData car;                       // as the pages leave it
