@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "calc/crossweight.h"
+#include "calc/summary.h"
 #include "calc/weightchange.h"
 #include "test_weightchange_car.h"
 
@@ -80,6 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
                        return l.front + " " + l.rear;
                    },
                    "58 42"},
+        // The Car Summary's front share: 1740 of 3000 lb before the jack-up.
+        FloorPlace{"SummaryFrontPercent", 1740.0 / 3000 * 100, 1,
+                   [](InputTexts& in, CarData& car) {
+                       in.setText(7, "1740");
+                       SummaryTexts t;
+                       fillSummary(t, in, car, SummarySources{});
+                       return t.wdFront;
+                   },
+                   "58 %  ;  1500 lbs."},
         // Corner weights with cents, as fuel leaves them: LF + RR is 51.5 %.
         FloorPlace{"CrossDiagonalPercent", (750.25 + 800.93) * 100 / 3012, 1,
                    [](InputTexts& in, CarData& car) {
