@@ -51,7 +51,7 @@ std::optional<CrossDisplay> crossDisplay(const InputTexts& in, const CarData& ca
         d.lfrr = d.rflr = "0";
         return d;
     }
-    const double p = std::floor((in.value(12) + in.value(11)) * 1000 / total) / 10;
+    const double p = floorTenths((in.value(12) + in.value(11)) * 100 / total);
     d.lfrr = plainText(p);
     d.rflr = plainText(100 - p);
     return d;

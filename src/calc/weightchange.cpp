@@ -9,9 +9,6 @@ namespace {
 constexpr double kAlcoholPerGallon = 6.58;
 constexpr double kPumpGasPerGallon = 6.03;
 
-// The shares are cut to whole hundredths of a pound, toward minus infinity.
-double floorCents(double x) { return std::floor(x * 100) / 100; }
-
 bool allFinite(std::initializer_list<double> values) {
     for (double v : values)
         if (!std::isfinite(v)) return false;
@@ -31,11 +28,12 @@ bool anyMissing(const CarTable& car, int last) {
 // How a test weight at (A, B) splits over the four wheels.
 WheelShares weightShares(const CarTable& car, const WeightTable& w) {
     const double a = w[0], b = w[1], d = w[3];
-    const double fs = floorCents(b * d / car[4]);
+    // The shares are cut to whole hundredths of a pound, toward minus infinity.
+    const double fs = floorHundredths(b * d / car[4]);
     const double g = a + car[6] - car[8];
-    const double lfs = floorCents(fs * g / (car[6] + car[5]));
+    const double lfs = floorHundredths(fs * g / (car[6] + car[5]));
     const double rs = d - fs;
-    const double lrs = floorCents(rs * a / (car[8] + car[7]));
+    const double lrs = floorHundredths(rs * a / (car[8] + car[7]));
     return {lfs, fs - lfs, lrs, rs - lrs};
 }
 
@@ -84,10 +82,10 @@ struct FuelLoad {
 FuelLoad fuelLoad(const CarTable& car, const WeightTable& fuel, int gtype) {
     const double a = fuel[0], c = fuel[2];
     const double w = fuel[3] * (gtype == 1 ? kAlcoholPerGallon : kPumpGasPerGallon);
-    const double fs = std::floor(100 * ((-a) * w / car[4])) / 100;
+    const double fs = floorHundredths((-a) * w / car[4]);
     const double rs = w - fs;
-    const double lfs = floorCents((c + car[6]) * fs / (car[6] + car[5]));
-    const double lrs = floorCents((c + car[8]) * rs / (car[8] + car[7]));
+    const double lfs = floorHundredths((c + car[6]) * fs / (car[6] + car[5]));
+    const double lrs = floorHundredths((c + car[8]) * rs / (car[8] + car[7]));
     return {{lfs, fs - lfs, lrs, rs - lrs}, w};
 }
 
@@ -242,8 +240,8 @@ WeightLabels weightLabels(const InputTexts& in) {
     const double total = in.value(5);
     if (total == 0) return {"0", "0", "0", "0", "0", "0", "0", "0"};
     auto corner = [&](int i) { return plainText(floorTenths(in.value(i))); };
-    const double front = std::floor((in.value(11) + in.value(10)) / total * 100);
-    const double left = std::floor((in.value(13) + in.value(11)) / total * 100);
+    const double front = floorWhole((in.value(11) + in.value(10)) / total * 100);
+    const double left = floorWhole((in.value(13) + in.value(11)) / total * 100);
     return {corner(11), corner(10), corner(13), corner(12),
             plainText(front), plainText(100 - front), plainText(left), plainText(100 - left)};
 }

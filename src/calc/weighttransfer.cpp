@@ -64,6 +64,8 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     if (!showable(newLR) || !showable(newRR)) return out;
     out.labels[0] = hundredthsText(newLR);
     out.labels[1] = hundredthsText(newRR);
+    out.values[0] = newLR;
+    out.values[1] = newRR;
 
     const double frontTrack = in.value(1) + in.value(2);
     if (frontTrack == 0) return out;
@@ -72,11 +74,15 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     if (!showable(newLF) || !showable(newRF)) return out;
     out.labels[2] = hundredthsText(newLF);
     out.labels[3] = hundredthsText(newRF);
+    out.values[2] = newLF;
+    out.values[3] = newRF;
 
     const double frontDiff = newRF - newLF, rearDiff = newRR - newLR;
     if (!showable(frontDiff) || !showable(rearDiff)) return out;
     out.labels[4] = hundredthsText(frontDiff);
     out.labels[5] = hundredthsText(rearDiff);
+    out.values[4] = frontDiff;
+    out.values[5] = rearDiff;
     out.ok = true;
     return out;
 }

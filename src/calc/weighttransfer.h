@@ -22,9 +22,11 @@ LateralG lateralG(const std::string& boxA, const std::string& boxB);
 // LR (Label8), RR (Label9), LF (Label6), RF (Label7), front diff, rear diff.
 // A label that is empty-optional was not written (it keeps its old text).
 // ok false: show msg::weightTransferError and keep the page's state.
+// values: the unrounded numbers behind the labels that were written.
 struct WeightTransfer {
     bool ok = false;
     std::array<std::optional<std::string>, 6> labels;
+    std::array<double, 6> values{};
 };
 WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
                               const std::string& boxC, const std::string& boxD);

@@ -167,6 +167,7 @@ std::string signedText(double value) {
 
 double floorHundredths(double x) { return floorToPlaces(x, 2); }
 double floorTenths(double x) { return floorToPlaces(x, 1); }
+double floorWhole(double x) { return floorToPlaces(x, 0); }
 
 std::optional<std::int32_t> roundHalfEven32(double x) {
     if (!std::isfinite(x)) return std::nullopt;

@@ -37,13 +37,16 @@ std::string plainText(double value);
 // before the point: " 12.5", " .25", "-.25", " 0", " 1E+20".
 std::string signedText(double value);
 
-// floor(100 * x) / 100 and floor(10 * x) / 10: cut toward minus infinity
-// (-3.001 -> -3.01, 10.1275 -> 10.12). The cut is made on the value's
-// 15-digit decimal form, so binary noise does not lose a hundredth:
-// 0.29 gives 0.29, not 0.28 (100 * 0.29 is 28.999999999999996 in binary).
-// Never returns -0. A value that is not finite is returned unchanged.
+// floor(100 * x) / 100, floor(10 * x) / 10 and floor(x): cut toward minus
+// infinity (-3.001 -> -3.01, 10.1275 -> 10.12, 52.9 -> 52). The cut is made
+// on the value's 15-digit decimal form, so binary noise does not lose a
+// hundredth: 0.29 gives 0.29, not 0.28 (100 * 0.29 is 28.999999999999996 in
+// binary). The program takes every floor this way, for the values it shows
+// and for those it stores. Never returns -0. A value that is not finite is
+// returned unchanged.
 double floorHundredths(double x);
 double floorTenths(double x);
+double floorWhole(double x);
 
 // Nearest whole number, halves to the even neighbour (54.5 -> 54, 55.5 -> 56,
 // -2.5 -> -2); empty when the value is not finite or the result does not fit

@@ -2,41 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
-#include "calc/messages.h"
-#include "calc/weighttransfer.h"
 #include "calc/wheelrate.h"
-#include "cardata/carfile.h"
-#include "report/travel.h"
 
 namespace veltrace {
 namespace {
-
-const char* const kUsage =
-    "usage: veltrace-report CAR.qbx [--g G] [--bank DEG] [--travel] [--json]\n";
-
-const char* const kHelp =
-    "Prints the Car Summary of a Veltrace car file without opening the window.\n"
-    "\n"
-    "  CAR.qbx      the car file, as saved by Veltrace.\n"
-    "  --g G        lateral acceleration in g while cornering (for example 1.2).\n"
-    "               Adds the corner weights and the load differences of the\n"
-    "               Weight Transfer page for that g.\n"
-    "  --bank DEG   banking angle of the corner in degrees (default 0); only\n"
-    "               with --g.\n"
-    "  --travel     the Suspension Travel table instead: roll center, camber\n"
-    "               and half-track change from 0 to 4 degrees of roll and from\n"
-    "               2 inches up to 3 inches down.\n"
-    "  --json       the same report for a script or spreadsheet: every text as\n"
-    "               the page shows it, plus the full-precision center of\n"
-    "               gravity, roll centers, instant centres, wheel rates, roll\n"
-    "               stiffness and corner weights.\n"
-    "  --help       this text.\n"
-    "\n"
-    "Exit status: 0 report printed, 1 the car file cannot be read, 2 wrong arguments.\n";
 
 // The boxes as Open leaves them: each stored input in the plain text form.
 InputTexts boxesOf(const CarData& car) {
@@ -85,82 +60,131 @@ std::string quadExact(double lf, double rf, double lr, double rr) {
            ", \"RR\": " + exact(rr) + "}";
 }
 
+// The report's texts by label, for the printer.
+class Texts {
+public:
+    explicit Texts(const std::vector<ShownText>& shown) {
+        for (const ShownText& t : shown) byLabel_[t.label] = t.text;
+    }
+    const std::string& operator()(const std::string& label) const { return byLabel_.at(label); }
+
+private:
+    std::map<std::string, std::string> byLabel_;
+};
+
 // One four-wheel group the way the page draws it: LF RF over LR RR.
-void grid(std::ostringstream& o, const char* heading, const std::array<std::string, 4>& v,
+void grid(std::ostringstream& o, const Texts& t, const char* heading, const std::string& stem,
           const char* unit) {
     o << heading << "\n";
-    auto cell = [&](const std::string& s) {
-        std::string t = s.empty() ? "" : s + unit;
-        if (t.size() < 16) t.resize(16, ' ');
-        return t;
+    auto cell = [&](char wheel) {
+        const std::string& s = t(stem + wheel);
+        return s.empty() ? s : s + unit;
     };
-    o << "  LF " << cell(v[0]) << "RF " << v[1] << (v[1].empty() ? "" : unit) << "\n";
-    o << "  LR " << cell(v[2]) << "RR " << v[3] << (v[3].empty() ? "" : unit) << "\n";
+    std::string lf = cell('A'), lr = cell('C');
+    if (lf.size() < 16) lf.resize(16, ' ');
+    if (lr.size() < 16) lr.resize(16, ' ');
+    o << "  LF " << lf << "RF " << cell('B') << "\n";
+    o << "  LR " << lr << "RR " << cell('D') << "\n";
 }
+
+const char* const kSummary = "frmcarsummary";
+const char* const kCross = "frmcrossweight";
 
 }  // namespace
 
 CarReport buildReport(const CarData& loaded, const ReportOptions& options) {
     CarReport r;
     r.car = loaded;
-    InputTexts in = boxesOf(r.car);
-    analysisRecalc(in, r.car);
+    r.boxes = boxesOf(r.car);
+    InputTexts& in = r.boxes;
+    if (options.recalculate) analysisRecalc(in, r.car);
 
-    SummarySources src;
-    src.boxC = "0";
-    src.boxD = "0";
+    // Cross Weight: a failure leaves the page's labels as they were, empty.
     r.cross = crossDisplay(in, r.car);
+    SummarySources src;
     if (r.cross) src.crossWeights = r.cross->preload;
 
+    // Weight Transfer: boxes C and D typed, Apply.
+    src.boxC = "0";
+    src.boxD = "0";
     if (options.g) {
         src.boxC = options.bank;
         src.boxD = *options.g;
-        const WeightTransfer wt = weightTransfer(in, r.car, src.boxC, src.boxD);
+        r.transferRun = true;
+        r.transfer = weightTransfer(in, r.car, src.boxC, src.boxD);
         // Written in the order LR, RR, LF, RF, front difference, rear difference.
         const int slot[4] = {2, 3, 0, 1};
         for (int k = 0; k < 4; ++k)
-            if (wt.labels[k]) src.weightTransfer[slot[k]] = *wt.labels[k];
-        if (wt.labels[4]) src.frontDiff = *wt.labels[4];
-        if (wt.labels[5]) src.rearDiff = *wt.labels[5];
-        r.transferDone = wt.ok;
-        if (!wt.ok) r.transferError = msg::weightTransferError.text;
+            if (r.transfer.labels[k]) src.weightTransfer[slot[k]] = *r.transfer.labels[k];
+        if (r.transfer.labels[4]) src.frontDiff = *r.transfer.labels[4];
+        if (r.transfer.labels[5]) src.rearDiff = *r.transfer.labels[5];
     }
+
+    // Car Summary, last, so that it copies what the other two pages show.
     fillSummary(r.summary, in, r.car, src);
     return r;
 }
 
-std::string reportText(const CarReport& r, const ReportOptions& options) {
+std::vector<ShownText> shownTexts(const CarReport& r, const ReportOptions& options) {
     const SummaryTexts& s = r.summary;
+    std::vector<ShownText> t;
+    auto add = [&](const char* page, std::string label, const std::string& text) {
+        t.push_back({page, std::move(label), text});
+    };
+    add("analysis", "lblcurrentfile", options.path);
+    auto four = [&](const char* stem, const std::array<std::string, 4>& v) {
+        for (int i = 0; i < 4; ++i) add(kSummary, stem + std::string(1, char('A' + i)), v[i]);
+    };
+    four("lblcssw", s.scaleWeights);
+    four("lblcssr", s.springRates);
+    four("lblcsuw", s.rideRates);
+    four("lblcswr", s.wheelRates);
+    four("lblcscw", s.crossWeights);
+    four("lblcswt", s.weightTransfer);
+    const std::pair<const char*, const std::string*> single[] = {
+        {"lblcswtF", &s.gs},        {"lblcswtE", &s.banking},   {"lblcswtG", &s.loadFront},
+        {"lblcswtH", &s.loadRear},  {"lblcswdF", &s.wdFront},   {"lblcswdR", &s.wdRear},
+        {"lblcswdL", &s.wdLeft},    {"lblcswdRt", &s.wdRight},  {"lblwdT", &s.wdTotal},
+        {"lblcscogX", &s.cogX},     {"lblcarsummaryGdescriptionA", &s.cogXWords},
+        {"lblcscogZ", &s.cogZ},     {"lblcarsummaryGdescriptionB", &s.cogZWords},
+        {"lblcscogY", &s.cogY},     {"lblcarsummaryGdescriptionC", &s.cogYWords},
+        {"lblcsrcF", &s.rcFront},   {"lblcsrcR", &s.rcRear},    {"lblcsrsdA", &s.rsFront},
+        {"lblcsrsdB", &s.rsRear},   {"lblcarsummarygallons", &s.gallons}};
+    for (const auto& [label, text] : single) add(kSummary, label, *text);
+    // The diagonals are not on the summary; the Spring Preload page shows them.
+    add(kCross, "lbllfrrpercent", r.cross ? r.cross->lfrr : "");
+    add(kCross, "lblrflrpercent", r.cross ? r.cross->rflr : "");
+    return t;
+}
+
+std::string reportText(const CarReport& r, const ReportOptions& options) {
+    const Texts t(shownTexts(r, options));
     std::ostringstream o;
     o << "Car Summary\n";
-    o << "Current File being Analyzed: " << options.path << "\n\n";
-    grid(o, "Scale Weights", s.scaleWeights, " lbs.");
-    grid(o, "Spring Rates", s.springRates, " lbs./in.");
-    grid(o, "Ride Rates  (i.e. wheel rates w/o sway bar)", s.rideRates, " lbs./in.");
-    grid(o, "Wheel Rates", s.wheelRates, " lbs./in.");
-    grid(o, "Cross Weights", s.crossWeights, " lbs.");
-    grid(o, "Weight Transfer", s.weightTransfer, " lbs.");
-    o << "  " << s.gs << " G's @ " << s.banking << " degrees banking\n";
-    o << "Load Difference\n  Front: " << s.loadFront << "\n  Rear:  " << s.loadRear << "\n";
+    o << "Current File being Analyzed: " << t("lblcurrentfile") << "\n\n";
+    grid(o, t, "Scale Weights", "lblcssw", " lbs.");
+    grid(o, t, "Spring Rates", "lblcssr", " lbs./in.");
+    grid(o, t, "Ride Rates  (i.e. wheel rates w/o sway bar)", "lblcsuw", " lbs./in.");
+    grid(o, t, "Wheel Rates", "lblcswr", " lbs./in.");
+    grid(o, t, "Cross Weights", "lblcscw", " lbs.");
+    grid(o, t, "Weight Transfer", "lblcswt", " lbs.");
+    o << "  " << t("lblcswtF") << " G's @ " << t("lblcswtE") << " degrees banking\n";
+    o << "Load Difference\n  Front: " << t("lblcswtG") << "\n  Rear:  " << t("lblcswtH") << "\n";
     o << "Weight Distribution\n"
-      << "  Front: " << s.wdFront << "\n  Rear:  " << s.wdRear << "\n"
-      << "  Left:  " << s.wdLeft << "\n  Right: " << s.wdRight << "\n"
-      << "  Total: " << s.wdTotal << "\n";
+      << "  Front: " << t("lblcswdF") << "\n  Rear:  " << t("lblcswdR") << "\n"
+      << "  Left:  " << t("lblcswdL") << "\n  Right: " << t("lblcswdRt") << "\n"
+      << "  Total: " << t("lblwdT") << "\n";
     o << "Center of Gravity\n"
-      << "  " << s.cogX << " " << s.cogXWords << "\n"
-      << "  " << s.cogZ << " " << s.cogZWords << "\n"
-      << "  " << s.cogY << " " << s.cogYWords << "\n";
-    o << "Roll Center Height\n  Front: " << s.rcFront << " inches\n  Rear:  " << s.rcRear
+      << "  " << t("lblcscogX") << " " << t("lblcarsummaryGdescriptionA") << "\n"
+      << "  " << t("lblcscogZ") << " " << t("lblcarsummaryGdescriptionB") << "\n"
+      << "  " << t("lblcscogY") << " " << t("lblcarsummaryGdescriptionC") << "\n";
+    o << "Roll Center Height\n  Front: " << t("lblcsrcF") << " inches\n  Rear:  " << t("lblcsrcR")
       << " inches\n";
-    o << "Roll Stiffness Distribution\n  Front: " << s.rsFront << " %\n  Rear:  " << s.rsRear
-      << " %\n";
-    o << "Fuel in Tank\n  " << s.gallons << " Gallons\n";
-    o << "Spring Preload (diagonals)\n";
-    if (r.cross) {
-        o << "  LF-RR: " << r.cross->lfrr << " %\n  RF-LR: " << r.cross->rflr << " %\n";
-    } else {
-        o << "  LF-RR:  %\n  RF-LR:  %\n";
-    }
+    o << "Roll Stiffness Distribution\n  Front: " << t("lblcsrsdA") << " %\n  Rear:  "
+      << t("lblcsrsdB") << " %\n";
+    o << "Fuel in Tank\n  " << t("lblcarsummarygallons") << " Gallons\n";
+    o << "Spring Preload (diagonals)\n"
+      << "  LF-RR: " << t("lbllfrrpercent") << " %\n  RF-LR: " << t("lblrflrpercent") << " %\n";
     return o.str();
 }
 
@@ -170,6 +194,7 @@ std::string reportJson(const CarReport& r, const ReportOptions& options) {
     std::ostringstream o;
     o << "{\n";
     o << "  \"file\": " << quoted(options.path) << ",\n";
+    o << "  \"recalculated\": " << (options.recalculate ? "true" : "false") << ",\n";
     o << "  \"summary\": {\n";
     o << "    \"scaleWeights\": " << quad(s.scaleWeights) << ",\n";
     o << "    \"springRates\": " << quad(s.springRates) << ",\n";
@@ -194,7 +219,7 @@ std::string reportJson(const CarReport& r, const ReportOptions& options) {
     o << "  },\n";
     o << "  \"springPreload\": {\"LFRR\": " << quoted(r.cross ? r.cross->lfrr : "")
       << ", \"RFLR\": " << quoted(r.cross ? r.cross->rflr : "") << "},\n";
-    o << "  \"weightTransferComputed\": " << (r.transferDone ? "true" : "false") << ",\n";
+    o << "  \"weightTransferComputed\": " << (r.transfer.ok ? "true" : "false") << ",\n";
     o << "  \"values\": {\n";
     o << "    \"cgpos\": [" << exact(c.cgpos[0]) << ", " << exact(c.cgpos[1]) << ", "
       << exact(c.cgpos[2]) << "],\n";
@@ -208,62 +233,19 @@ std::string reportJson(const CarReport& r, const ReportOptions& options) {
       << quadExact(c.wheelratevals[0], c.wheelratevals[1], c.wheelratevals[2], c.wheelratevals[3])
       << ",\n";
     o << "    \"rollstiffness\": [" << c.rollstiffness[0] << ", " << c.rollstiffness[1] << "],\n";
-    // Corner weights as the boxes hold them: inputs 11, 10, 13, 12.
-    o << "    \"cornerWeights\": "
-      << quadExact(c.inputs[11], c.inputs[10], c.inputs[13], c.inputs[12]) << "\n";
-    o << "  }\n}\n";
+    // The static scale weights, LF RF LR RR: boxes 11, 10, 13, 12.
+    o << "    \"scaleWeights\": " << quadExact(r.boxes.value(11), r.boxes.value(10), r.boxes.value(13), r.boxes.value(12));
+    if (r.transferRun) {
+        // Unrounded, in the calculation's order LR, RR, LF, RF, front, rear;
+        // null where the calculation stopped before that label.
+        const WeightTransfer& wt = r.transfer;
+        auto v = [&](int k) { return wt.labels[k] ? exact(wt.values[k]) : std::string("null"); };
+        o << ",\n    \"weightTransfer\": {\"cornerWeights\": {\"LF\": " << v(2) << ", \"RF\": " << v(3)
+          << ", \"LR\": " << v(0) << ", \"RR\": " << v(1) << "}, \"loadDifference\": {\"front\": "
+          << v(4) << ", \"rear\": " << v(5) << "}}";
+    }
+    o << "\n  }\n}\n";
     return o.str();
-}
-
-int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    ReportOptions options;
-    bool havePath = false, haveBank = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc || !strictNumber(argv[i + 1])) return false;
-            into = argv[++i];
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            out << kUsage << "\n" << kHelp;
-            return 0;
-        } else if (a == "--json") {
-            options.json = true;
-        } else if (a == "--travel") {
-            options.travel = true;
-        } else if (a == "--g") {
-            std::string g;
-            if (!value(g)) return err << kUsage, 2;
-            options.g = g;
-        } else if (a == "--bank") {
-            if (!value(options.bank)) return err << kUsage, 2;
-            haveBank = true;
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            return err << kUsage, 2;
-        } else if (!havePath) {
-            options.path = a;
-            havePath = true;
-        } else {
-            return err << kUsage, 2;
-        }
-    }
-    if (!havePath || (haveBank && !options.g)) return err << kUsage, 2;
-
-    CarData car;
-    if (!readCarFile(options.path, car)) {
-        err << msg::fileError.text << "\n";
-        return 1;
-    }
-    if (options.travel) {
-        const TravelResult t = travelOfCar(car);
-        out << (options.json ? travelJson(t, options.path) : travelText(t, options.path));
-        return 0;
-    }
-    const CarReport report = buildReport(car, options);
-    if (!report.transferError.empty()) err << report.transferError << "\n";
-    out << (options.json ? reportJson(report, options) : reportText(report, options));
-    return 0;
 }
 
 }  // namespace veltrace

@@ -62,9 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Left rear: floor(65.8 · 32 / 60) = 35.09, the right rear the rest.
         FuelCase{"OverTheAxleUnequalRearTires", true, "32", "28", {0, 18, 0, 10},
                  "750", "750", "785.09", "780.71", "3065.8", 65.8},
-        // 20 in behind the axle: the front loses 13.16, the rear gains 78.96.
+        // 20 in behind the axle: the front loses 13.16, the rear gains 78.96,
+        // 35/60 of it (46.06, not the binary 46.0599...) on the left rear.
         FuelCase{"BehindTheAxle", true, "30", "30", {20, 18, 5, 10},
-                 "742.32", "744.52", "796.05", "782.91", "3065.8", 65.8}),
+                 "742.32", "744.52", "796.06", "782.9", "3065.8", 65.8}),
     [](const testing::TestParamInfo<FuelCase>& info) { return std::string(info.param.name); });
 
 // The fuel is taken out at the density checked now, not the one it went in

@@ -50,6 +50,16 @@ TEST_P(Transfer, Labels) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(got.labels[i], c.labels[i]) << "label " << i;
 }
 
+// The numbers behind the worked example's labels, uncut: ΔF = 940/3, ΔR = 1310/3.
+TEST(TransferValues, WorkedExampleUnrounded) {
+    Car car;
+    const WeightTransfer got = weightTransfer(car.in, car.data, "0", "1");
+    ASSERT_TRUE(got.ok);
+    const double expected[6] = {750 - 1310.0 / 3, 750 + 1310.0 / 3, 750 - 940.0 / 3,
+                                750 + 940.0 / 3, 1880.0 / 3, 2620.0 / 3};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(got.values[i], expected[i], 1e-9) << "value " << i;
+}
+
 void asIs(Car&) {}
 void noFrontTrack(Car& c) {
     c.in.setText(1, "0");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace veltrace {
 namespace {
@@ -157,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(Values, FloorTable, ::testing::Values(
     FloorCase{1e20, 1e20, 1e20},
     FloorCase{-5, -5, -5},
     FloorCase{123456789.987, 123456789.98, 123456789.9}));
+
+TEST(TextRules, FloorToWholeNumbers) {
+    const std::pair<double, double> cases[] = {
+        {1740.0 / 3000 * 100, 58},  // 57.999999999999993 in binary
+        {52.9, 52},
+        {-3.001, -4},
+        {-0.5, -1},
+        {0.999, 0},
+        {-1e-20, -1},
+        {1e20, 1e20},
+    };
+    for (auto [x, whole] : cases) EXPECT_EQ(floorWhole(x), whole) << x;
+    EXPECT_FALSE(std::signbit(floorWhole(0.5)));
+}
 
 TEST(TextRules, FloorPassesNonFiniteValuesThrough) {
     EXPECT_EQ(floorHundredths(kInf), kInf);
