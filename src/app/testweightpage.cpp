@@ -68,15 +68,23 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
     yellow.setColor(QPalette::WindowText, Qt::black);
     percents_[0]->setPalette(yellow);
-    view->addWidget(cornerCells[0], 0, 0, Qt::AlignLeft);
-    view->addWidget(percentCells[0], 0, 1, Qt::AlignHCenter);
-    view->addWidget(cornerCells[1], 0, 2, Qt::AlignRight);
+    // The corners take rows of their own above and below the picture, so
+    // only the narrower side percentages stand beside it.
+    auto cornerRow = [](QWidget* left, QWidget* middle, QWidget* right) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(left);
+        row->addStretch(1);
+        row->addWidget(middle);
+        row->addStretch(1);
+        row->addWidget(right);
+        return row;
+    };
+    view->addLayout(cornerRow(cornerCells[0], percentCells[0], cornerCells[1]), 0, 0, 1, 3);
     view->addWidget(percentCells[2], 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     view->addWidget(diagramPlace(add ? Diagram::AddWeight : Diagram::SubtractWeight, this), 1, 1);
     view->addWidget(percentCells[3], 1, 2, Qt::AlignRight | Qt::AlignVCenter);
-    view->addWidget(cornerCells[2], 2, 0, Qt::AlignLeft);
-    view->addWidget(percentCells[1], 2, 1, Qt::AlignHCenter);
-    view->addWidget(cornerCells[3], 2, 2, Qt::AlignRight);
+    view->addLayout(cornerRow(cornerCells[2], percentCells[1], cornerCells[3]), 2, 0, 1, 3);
+    view->setVerticalSpacing(2);
     view->setRowStretch(1, 1);
     view->setColumnStretch(1, 1);
     top->addLayout(view, 3);

@@ -5,6 +5,9 @@
 #include <QMenuBar>
 
 #include "app/simpleinputpage.h"
+#include "diagrams/diagramwidget.h"
+#include "diagrams/drawkit.h"
+#include "diagrams/recorder.h"
 #include "app/testweightpage.h"
 #include "dialogs/cgdialog.h"
 #include "dialogs/rrcdialog.h"
@@ -56,6 +59,60 @@ private slots:
     }
 
     // changefrm copies the hidden window's captions in screen order.
+    // The diagram of a weight tab is drawn at no less than the smallest
+    // scale the drawing tests check (0.55 of its natural size), and its words
+    // stay clear of its lines at the scale and text size it really gets in
+    // the window. Below 1024x768 the page has not got the height for that
+    // scale yet, and at 640x480 the words crowd: those rows are marked, so
+    // they fail once the page has the room.
+    void diagramInTheWindow_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("crowded");
+        QTest::addColumn<bool>("small");
+        for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+            const QString size = QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height());
+            const bool crowded = screen.height() < 600, small = screen.height() < 768;
+            QTest::newRow(qPrintable("Add Weight" + size)) << 8 << screen << crowded << small;
+            QTest::newRow(qPrintable("Subtract Weight" + size)) << 9 << screen << crowded << small;
+        }
+    }
+    void diagramInTheWindow() {
+        QFETCH(int, tab);
+        QFETCH(QSize, screen);
+        QFETCH(bool, crowded);
+        QFETCH(bool, small);
+        f->load(kCompleteCar);
+        f->window->resize(InputWindow::startupSize(screen));
+        f->window->selectTab(tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->window->currentTab(), tab);
+        int seen = 0;
+        for (DiagramWidget* w : f->window->findChildren<DiagramWidget*>()) {
+            if (!w->isVisible()) continue;
+            ++seen;
+            const QSizeF natural = aspect(w->diagram());
+            const qreal scale = fittedRect(QRectF(w->rect()), natural).width() / natural.width();
+            const QString what = QStringLiteral("%1 at %2 (%3x%4)")
+                                     .arg(diagramName(w->diagram()))
+                                     .arg(scale, 0, 'f', 2)
+                                     .arg(w->width())
+                                     .arg(w->height());
+            draw::Recorder drawing(w->size());
+            {
+                QPainter p(&drawing);
+                paintDiagram(p, QRectF(w->rect()), w->diagram(), draw::smallestTextOf(w));
+            }
+            QVERIFY2(drawing.texts().size() >= 2, qPrintable(what));
+            const QStringList found = draw::clashes(drawing, 1.5 * scale);
+            if (crowded) QEXPECT_FAIL("", "too little height beside the lettered rows", Continue);
+            QVERIFY2(found.isEmpty(), qPrintable(what + u'\n' + found.join(u'\n')));
+            if (small) QEXPECT_FAIL("", "too little height beside the lettered rows", Continue);
+            QVERIFY2(scale >= 0.55, qPrintable(what));
+        }
+        QCOMPARE(seen, 1);
+    }
+
     void armCaptions() {
         FrcLabels labels;
         const ArmLabels a = labels.changefrm();
