@@ -1,11 +1,13 @@
 #include "widgets/entrybox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 
 #include "cardata/textrules.h"
@@ -18,7 +20,8 @@ bool typable(QChar c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 // The focus went to another window or a menu, not to another control.
 bool windowReason(Qt::FocusReason r) {
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason ||
+           r == Qt::MenuBarFocusReason;
 }
 
 bool isFunctionKey(int key) { return key >= Qt::Key_F1 && key <= Qt::Key_F35; }
@@ -38,6 +41,14 @@ EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     setText("0");
     setHighlighted(false);
     showStartWhenIdle(this);  // a long value shows its first digits
+    // The program may move the focus on while a message box or a menu has it
+    // (or while the window is inactive, when Qt tells this box nothing): the
+    // box has been left once another control of its window takes the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (focusLent_ && now && now != this && now->window() == window() &&
+            !qobject_cast<QMenuBar*>(now))
+            leave();
+    });
 }
 
 void EntryBox::setHighlighted(bool on) {
@@ -68,24 +79,15 @@ void EntryBox::pasteText(const QString& text) {
     insert(*t);
 }
 
-bool EntryBox::event(QEvent* event) {
-    // The program may move the focus while the window is inactive; Qt then
-    // tells this box nothing. It learns it when the window comes back.
-    if (event->type() == QEvent::WindowActivate && heldWhileInactive_ &&
-        window()->focusWidget() != this)
-        leave();
-    return QLineEdit::event(event);
-}
-
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (heldWhileInactive_ && windowReason(event->reason())) {
-        heldWhileInactive_ = false;  // back from a message box or a menu
+    if (focusLent_ && windowReason(event->reason())) {
+        focusLent_ = false;  // back from a message box or a menu
         return;
     }
     // Also when the focus was put here while the window was inactive and
     // arrives only with the activation (a dialog's Okay, a window shown).
-    heldWhileInactive_ = false;
+    focusLent_ = false;
     setHighlighted(true);
     if (onFocusArrived) onFocusArrived();
 }
@@ -95,7 +97,7 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
     // Losing the focus to a message box or a menu is not leaving the box;
     // a window that hides is.
     if (windowReason(event->reason()) && isVisible()) {
-        heldWhileInactive_ = true;
+        focusLent_ = true;
         return;
     }
     leave();
@@ -103,11 +105,11 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
 
 void EntryBox::hideEvent(QHideEvent* event) {
     QLineEdit::hideEvent(event);
-    if (heldWhileInactive_) leave();
+    if (focusLent_) leave();
 }
 
 void EntryBox::leave() {
-    heldWhileInactive_ = false;
+    focusLent_ = false;
     setHighlighted(false);
     bool emptyRule = true;
     if (beforeEmptyRule) emptyRule = beforeEmptyRule();

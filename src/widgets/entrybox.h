@@ -42,7 +42,6 @@ signals:
     void enterPressed();
 
 protected:
-    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -56,9 +55,9 @@ private:
     void leave();
 
     bool highlighted_ = false;
-    // The window lost its activation (a message box, a dialog, a menu) while
-    // this box had the focus; the box still counts as focused.
-    bool heldWhileInactive_ = false;
+    // A message box, a dialog or a menu took the focus from this box; the box
+    // still counts as focused until the focus goes to another control.
+    bool focusLent_ = false;
 };
 
 }  // namespace veltrace

@@ -3,6 +3,9 @@
 // highlighted once its window comes back, so what is typed replaces the
 // value. Runs on the offscreen platform and under Xvfb with a window manager.
 #include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 
 #include "analysis/analysiswindow.h"
 #include "app/program.h"
@@ -106,6 +109,35 @@ private slots:
             analysis()->findChild<QAction*>("back")->trigger();
             QVERIFY(activate(&input()));
         }
+    }
+
+    // Alt+F, S on a fresh box saves the value it shows, and Escape out of
+    // the menu leaves the box fresh.
+    void menuKeysKeepTheValue() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("car.qbx");
+        input().inputs().setText(0, "1250");
+        input().selectTab(2);
+        EntryBox* box = input().boxes().box(0);
+        QVERIFY(box->isHighlighted());
+        QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+        QMenu* file = nullptr;
+        QTRY_VERIFY((file = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        platform.files = {path};
+        QTest::keyClick(file, Qt::Key_S);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readLine().trimmed(), QByteArray("1250"));
+        QCOMPARE(box->text(), QString("1250"));
+
+        QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY((file = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (QApplication::focusWidget() != box)  // the menu bar kept the keys: Escape again
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        typeReplaces(&input(), box, "6.5");
     }
 
     void tireCenterQuestion_data() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,7 @@ struct Windows {
     QWidget main;
     QWidget other;
     QPushButton* button = new QPushButton("Apply");
+    QMenuBar* bar = new QMenuBar;
     EntryBox* a = new EntryBox;
     EntryBox* b = new EntryBox;
     int arrivedA = 0;
@@ -32,6 +34,8 @@ struct Windows {
         main.setWindowTitle("main");
         other.setWindowTitle("other");
         auto* lay = new QVBoxLayout(&main);
+        bar->addMenu("&File")->addAction("&Save");
+        lay->setMenuBar(bar);
         lay->addWidget(button);
         lay->addWidget(a);
         lay->addWidget(b);
@@ -274,6 +278,12 @@ private slots:
         QTest::newRow("back from a menu, nothing typed")
             << QStringList{"activate main", "focus A", "menu", "type 6.5"} << "6.5" << "0" << "" << 1
             << 0;
+        QTest::newRow("menu bar keys, then back")
+            << QStringList{"activate main", "focus A", "menubar", "back A", "type 6.5"} << "6.5" << "0"
+            << "" << 1 << 0;
+        QTest::newRow("menu bar keys, then the program moves the focus")
+            << QStringList{"activate main", "focus A", "menubar", "focus B"} << "820" << "0" << "B" << 1
+            << 1;
         QTest::newRow("focus moved while inactive")
             << QStringList{"activate other", "activate main", "focus A", "activate other", "focus B",
                            "activate main"}
@@ -305,6 +315,10 @@ private slots:
                 QVERIFY2(QTest::qWaitForWindowActive(win(arg)), qPrintable(step));
             } else if (verb == "focus") {
                 w.box(arg)->setFocus(Qt::OtherFocusReason);
+            } else if (verb == "menubar") {
+                w.bar->setFocus(Qt::MenuBarFocusReason);  // Alt pressed, as menu bars take it
+            } else if (verb == "back") {
+                w.box(arg)->setFocus(Qt::MenuBarFocusReason);  // Escape in the menu bar
             } else if (verb == "type") {
                 QTest::keyClicks(w.main.focusWidget(), arg);
             } else if (verb == "erase") {
