@@ -94,10 +94,12 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Losing the focus to a message box or a menu is not leaving the box;
-    // a window that hides is.
-    if (windowReason(event->reason()) && isVisible()) {
-        focusLent_ = true;
+    // Losing the focus to a message box or a menu is not leaving the box.
+    if (windowReason(event->reason())) {
+        if (isVisible())
+            focusLent_ = true;
+        else
+            forget();
         return;
     }
     leave();
@@ -105,7 +107,15 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
 
 void EntryBox::hideEvent(QHideEvent* event) {
     QLineEdit::hideEvent(event);
-    if (focusLent_) leave();
+    if (focusLent_) forget();
+}
+
+// A box hidden (its window hidden, closed or being destroyed) no longer holds
+// the focus; when the focus comes back it arrives anew. Its owner's leave
+// rules do not run then: the owner may be half destroyed.
+void EntryBox::forget() {
+    focusLent_ = false;
+    setHighlighted(false);
 }
 
 void EntryBox::leave() {

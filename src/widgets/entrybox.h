@@ -53,6 +53,7 @@ protected:
 
 private:
     void leave();
+    void forget();
 
     bool highlighted_ = false;
     // A message box, a dialog or a menu took the focus from this box; the box
