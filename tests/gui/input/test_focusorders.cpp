@@ -17,9 +17,11 @@ using namespace veltrace;
 
 namespace {
 
+// Waits for the application's own idea of the active window: a dialog's
+// QWindow counts as active while its transient parent is.
 bool activate(QWidget* w) {
     w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
 // Boxes painted highlighted although the focus is elsewhere.

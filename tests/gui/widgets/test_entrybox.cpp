@@ -51,9 +51,10 @@ struct Windows {
     EntryBox* box(const QString& name) { return name == "A" ? a : b; }
 };
 
+// The application's own idea of the active window is what focus follows.
 bool activate(QWidget* w) {
     w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
 QString litBoxes(Windows& w) {
@@ -312,7 +313,8 @@ private slots:
             if (verb == "activate") {
                 QVERIFY2(activate(win(arg)), qPrintable(step));
             } else if (verb == "wait") {
-                QVERIFY2(QTest::qWaitForWindowActive(win(arg)), qPrintable(step));
+                QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeWindow() == win(arg); }),
+                         qPrintable(step));
             } else if (verb == "focus") {
                 w.box(arg)->setFocus(Qt::OtherFocusReason);
             } else if (verb == "menubar") {
