@@ -57,6 +57,17 @@ bool activate(QWidget* w) {
     return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
+// Escape out of any open menu and the menu bar's key mode, as the user
+// would, so that keys go to the box again.
+void escapeMenus(QWidget* box) {
+    for (int i = 0; i < 3 && QApplication::focusWidget() != box; ++i) {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = QApplication::focusWidget();
+        if (!to) break;
+        QTest::keyClick(to, Qt::Key_Escape);
+    }
+}
+
 QString litBoxes(Windows& w) {
     return QString(w.a->isHighlighted() ? "A" : "") + (w.b->isHighlighted() ? "B" : "");
 }
@@ -132,20 +143,36 @@ private slots:
         QCOMPARE(w.a->text(), after);
         QCOMPARE(w.a->isHighlighted(), highlighted);
         // A box still highlighted is replaced by what is typed next.
+        escapeMenus(w.a);
         QTest::keyClicks(w.a, "6.5");
         if (highlighted) QCOMPARE(w.a->text(), QString("6.5"));
     }
 
-    // The program's own access keys: Alt+F, Escape on a fresh Wheelbase-like box.
+    // The window's access keys on a fresh box: Alt+F then Escape, and Alt+F
+    // then S (Save), leave it showing its value, still fresh.
+    void accessKeysKeepTheValue_data() {
+        QTest::addColumn<int>("inMenu");
+        QTest::newRow("Alt+F, Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Alt+F, S") << int(Qt::Key_S);
+    }
     void accessKeysKeepTheValue() {
+        QFETCH(int, inMenu);
         Windows w;
+        int saved = 0;
+        connect(w.bar->actions().first()->menu()->actions().first(), &QAction::triggered, this,
+                [&] { saved = w.a->text() == "1250" ? 1 : -1; });
         QVERIFY(activate(&w.main));
         w.a->setText("1250");
         w.a->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(w.a, Qt::Key_F, Qt::AltModifier);
-        QTest::keyClick(w.a, Qt::Key_S);  // a letter: discarded
-        QTest::keyClick(w.a, Qt::Key_Escape);
+        QMenu* file = nullptr;
+        QTRY_VERIFY((file = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QTest::keyClick(file, Qt::Key(inMenu));
+        escapeMenus(w.a);
+        QCOMPARE(saved, inMenu == Qt::Key_S ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), w.a);
         QCOMPARE(w.a->text(), QString("1250"));
+        QVERIFY(w.a->isHighlighted());
         QTest::keyClicks(w.a, "6.5");
         QCOMPARE(w.a->text(), QString("6.5"));
     }
