@@ -205,6 +205,7 @@ private slots:
         const bool inserts = after != start;
         QClipboard* cb = QGuiApplication::clipboard();
         const bool selection = cb->supportsSelection();
+        if (QGuiApplication::platformName() == "xcb") QVERIFY(selection);  // the middle button is tried
         const QStringList ways = {"Ctrl+V", "Shift+Insert", "menu", "middle", "drop"};
         for (const QString& way : ways) {
             if (way == "middle" && !selection) continue;
