@@ -145,7 +145,8 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         copy();
         return;
     }
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

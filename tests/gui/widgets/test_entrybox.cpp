@@ -89,10 +89,12 @@ private slots:
         const int none = Qt::NoModifier;
         const int alt = Qt::AltModifier;
         const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        const int keypad = Qt::KeypadModifier;
         // Keys that type or erase replace the value.
         QTest::newRow("digit") << int(Qt::Key_5) << none << "5" << "5" << false;
         QTest::newRow("point") << int(Qt::Key_Period) << none << "." << "." << false;
-        QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7" << "7" << false;
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7" << "7" << false;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << "" << false;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << "" << false;
         QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << "" << false;
@@ -111,7 +113,7 @@ private slots:
         QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "\b" << "1250" << true;
         QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << "\r" << "1250" << true;
         QTest::newRow("Meta") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << "" << "1250" << true;
-        QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << "1250" << true;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << shift << "" << "1250" << true;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << "1250" << true;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << "" << "1250" << true;
         QTest::newRow("F3") << int(Qt::Key_F3) << none << "" << "1250" << true;
@@ -205,7 +207,7 @@ private slots:
         const bool inserts = after != start;
         QClipboard* cb = QGuiApplication::clipboard();
         const bool selection = cb->supportsSelection();
-        if (QGuiApplication::platformName() == "xcb") QVERIFY(selection);  // the middle button is tried
+        if (QGuiApplication::platformName() == "xcb") QVERIFY(selection);  // middle button tried
         const QStringList ways = {"Ctrl+V", "Shift+Insert", "menu", "middle", "drop"};
         for (const QString& way : ways) {
             if (way == "middle" && !selection) continue;
@@ -286,44 +288,41 @@ private slots:
         QTest::addColumn<QString>("lit");  // the boxes painted highlighted at the end
         QTest::addColumn<int>("arrivedA");
         QTest::addColumn<int>("arrivedB");
+        auto steps = [](const char* list) { return QString(list).split(", "); };
         // A shows 820, B shows 0. "focus" is the program moving the focus;
         // activating "other" is a message box or dialog taking the activation.
         QTest::newRow("activation, then focus")
-            << QStringList{"activate main", "focus B", "type 6.5"} << "820" << "6.5" << "" << 0 << 1;
+            << steps("activate main, focus B, type 6.5") << "820" << "6.5" << "" << 0 << 1;
         QTest::newRow("focus, then activation")
-            << QStringList{"activate other", "focus B", "activate main", "type 6.5"} << "820" << "6.5"
+            << steps("activate other, focus B, activate main, type 6.5") << "820" << "6.5"
             << "" << 0 << 1;
         QTest::newRow("window shown again, focus before its activation")
-            << QStringList{"activate main", "focus A", "type 8", "hide main", "activate other",
-                           "show main", "focus A", "wait main", "type 850"}
+            << steps("activate main, focus A, type 8, hide main, activate other, "
+                     "show main, focus A, wait main, type 850")
             << "850" << "0" << "" << 2 << 0;
         QTest::newRow("back from a message box, nothing typed")
-            << QStringList{"activate main", "focus B", "activate other", "activate main", "type 6.5"}
+            << steps("activate main, focus B, activate other, activate main, type 6.5")
             << "820" << "6.5" << "" << 0 << 1;
         QTest::newRow("back from a message box after typing")
-            << QStringList{"activate main", "focus B", "type 5", "activate other", "activate main",
-                           "type 0"}
+            << steps("activate main, focus B, type 5, activate other, activate main, type 0")
             << "820" << "50" << "" << 0 << 1;
         QTest::newRow("back from a menu, nothing typed")
-            << QStringList{"activate main", "focus A", "menu", "type 6.5"} << "6.5" << "0" << "" << 1
-            << 0;
+            << steps("activate main, focus A, menu, type 6.5") << "6.5" << "0" << "" << 1 << 0;
         QTest::newRow("menu bar keys, then back")
-            << QStringList{"activate main", "focus A", "menubar", "back A", "type 6.5"} << "6.5" << "0"
+            << steps("activate main, focus A, menubar, back A, type 6.5") << "6.5" << "0"
             << "" << 1 << 0;
         QTest::newRow("menu bar keys, then the program moves the focus")
-            << QStringList{"activate main", "focus A", "menubar", "focus B"} << "820" << "0" << "B" << 1
-            << 1;
+            << steps("activate main, focus A, menubar, focus B") << "820" << "0" << "B" << 1 << 1;
         QTest::newRow("focus moved while inactive")
-            << QStringList{"activate other", "activate main", "focus A", "activate other", "focus B",
-                           "activate main"}
+            << steps("activate other, activate main, focus A, activate other, focus B, "
+                     "activate main")
             << "820" << "0" << "B" << 1 << 1;
         QTest::newRow("focus moved while inactive after erasing")
-            << QStringList{"activate main", "focus A", "erase", "activate other", "focus B",
-                           "activate main", "type 6.5"}
+            << steps("activate main, focus A, erase, activate other, focus B, activate main, "
+                     "type 6.5")
             << "0" << "6.5" << "" << 1 << 1;
         QTest::newRow("activations with no box focused")
-            << QStringList{"activate main", "activate other", "activate main"} << "820" << "0" << ""
-            << 0 << 0;
+            << steps("activate main, activate other, activate main") << "820" << "0" << "" << 0 << 0;
     }
     void focusOrders() {
         QFETCH(QStringList, steps);
