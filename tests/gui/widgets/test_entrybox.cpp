@@ -322,7 +322,8 @@ private slots:
                      "type 6.5")
             << "0" << "6.5" << "" << 1 << 1;
         QTest::newRow("activations with no box focused")
-            << steps("activate main, activate other, activate main") << "820" << "0" << "" << 0 << 0;
+            << steps("activate main, activate other, activate main") << "820" << "0" << ""
+            << 0 << 0;
     }
     void focusOrders() {
         QFETCH(QStringList, steps);
