@@ -96,18 +96,30 @@ private slots:
         typeReplaces(&input(), input().boxes().box(32), "6.5");
     }
 
-    // The jack page, opened from the Analysis menu, twice: the second time
+    void analysisPageFromTheMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("jack weight, left front") << "mnujacksweight" << 4 << 4 << "850";
+        QTest::newRow("weight transfer, lateral g") << "mnuweighttransfer" << 2 << 0 << "0";
+    }
+    // An analysis page opened from the Analysis menu, twice: the second time
     // the same window and the same box come back.
-    void jackPageFromTheMenu() {
-        const char* typed[2] = {"820", "850"};
+    void analysisPageFromTheMenu() {
+        QFETCH(QString, item);
+        QFETCH(int, tab);
+        QFETCH(int, box);
+        QFETCH(QString, shown);
+        const char* typed[2] = {"820", "1.5"};
         for (int round = 0; round < 2; ++round) {
             input().selectTab(4);
-            input().menuItem("mnujacksweight")->trigger();
+            input().menuItem(item)->trigger();
             QVERIFY(analysis());
-            QCOMPARE(analysis()->currentTab(), 4);
-            EntryBox* lf = analysis()->box(4);
-            if (round == 0) QCOMPARE(lf->text(), QString("850"));  // the left front scale weight
-            typeReplaces(analysis(), lf, typed[round]);
+            QCOMPARE(analysis()->currentTab(), tab);
+            EntryBox* b = analysis()->box(box);
+            if (round == 0) QCOMPARE(b->text(), shown);
+            typeReplaces(analysis(), b, typed[round]);
             analysis()->findChild<QAction*>("back")->trigger();
             QVERIFY(activate(&input()));
         }
