@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -171,6 +172,16 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     }
     if (printable && !typable(typed.at(0))) return;  // discarded
     QLineEdit::keyPressEvent(event);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
+    // What an input method commits is typed, so the same rule holds.
+    if (!event->commitString().isEmpty()) {
+        pasteText(event->commitString());
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,6 +4,7 @@
 // offscreen platform and, as its own test, under Xvfb with a window manager.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -198,7 +199,8 @@ private slots:
         QTest::newRow("nothing") << "" << "4" << true << "4";
     }
     // Ctrl+V, Shift+Insert, the context menu, the middle button (where the
-    // platform has a selection) and a drop all insert the same, or nothing.
+    // platform has a selection), an input method's text and a drop all insert
+    // the same, or nothing.
     void paste() {
         QFETCH(QString, clip);
         QFETCH(QString, start);
@@ -208,7 +210,8 @@ private slots:
         QClipboard* cb = QGuiApplication::clipboard();
         const bool selection = cb->supportsSelection();
         if (QGuiApplication::platformName() == "xcb") QVERIFY(selection);  // middle button tried
-        const QStringList ways = {"Ctrl+V", "Shift+Insert", "menu", "middle", "drop"};
+        const QStringList ways = {"Ctrl+V", "Shift+Insert", "menu", "middle", "input method",
+                                  "drop"};
         for (const QString& way : ways) {
             if (way == "middle" && !selection) continue;
             Windows w;
@@ -236,6 +239,10 @@ private slots:
                 QCOMPARE(pasteItem->isEnabled(), !clip.isEmpty());
                 pasteItem->trigger();
                 menu->close();
+            } else if (way == "input method") {
+                QInputMethodEvent e;
+                e.setCommitString(clip);
+                QApplication::sendEvent(w.a, &e);
             } else if (way == "middle") {
                 // The end of the text, where the cursor already is.
                 const QPoint end(w.a->width() - 4, w.a->height() / 2);
