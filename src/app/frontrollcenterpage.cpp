@@ -129,7 +129,6 @@ void FrontRollCenterPage::buildUi() {
     auto makeBox = [frame](const char* name) {
         auto* b = new EntryBox(frame);
         b->setObjectName(QLatin1String(name));
-        b->setPassesFunctionKeys(false);  // F1 to F3 erase a highlighted A-arm box
         b->setMaximumWidth(110);
         b->setMinimumWidth(70);
         return b;

@@ -131,6 +131,15 @@ double leadingNumber(std::string_view text) {
     return convert(text.substr(0, n)).value_or(0.0);
 }
 
+bool leadingNumberFits(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    std::string_view s = text.substr(0, numberLength(text));
+    if (s.empty()) return true;
+    if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
+    double v = 0;
+    return std::from_chars(s.data(), s.data() + s.size(), v).ec != std::errc::result_out_of_range;
+}
+
 std::optional<double> strictNumber(std::string_view text) {
     text = trimmed(text);
     if (text.empty() || numberLength(text) != text.size()) return std::nullopt;

@@ -21,6 +21,11 @@ namespace veltrace {
 //   "-0" "-0.0" 0: never -0
 double leadingNumber(std::string_view text);
 
+// Whether leadingNumber reads the number the text starts with: false only
+// when that number cannot be held ("1e400", 401 digits, a 400-digit
+// fraction), which leadingNumber reads as 0. A text without a number fits.
+bool leadingNumberFits(std::string_view text);
+
 // The whole text (blanks around it allowed) must be one number. Empty when it
 // is not ("", "1e", "12abc", "nan", "inf") or when it is too large to hold
 // ("1e400"). A number too small to hold ("1e-400") reads 0. Never -0.

@@ -82,7 +82,9 @@ public:
             // A message box or a menu taking the focus for a while is not
             // leaving the box.
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) showStart();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason &&
+                r != Qt::MenuBarFocusReason)
+                showStart();
             break;
         }
         case QEvent::ToolTip: {

@@ -79,6 +79,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseTable, ::testing::Values(
     ParseCase{"1,5", 1, std::nullopt},
     ParseCase{"646.666666666667", 646.666666666667, 646.666666666667}));
 
+// A leading number fits unless it is read as 0 only because it cannot be held.
+TEST(LeadingNumberFits, OnlyNumbersBeyondADouble) {
+    const std::pair<std::string, bool> cases[] = {
+        {"12.5", true}, {"", true}, {"abc", true}, {".", true}, {"0", true}, {"-0", true},
+        {"12.5.3", true}, {"6.50", true}, {"0e99999", true},
+        {"1" + std::string(308, '0'), true},           // 1e308
+        {"12345678901234567890", true},                // rounds to the nearest double
+        {"1" + std::string(309, '0'), false},          // 1e309
+        {k400Digits, false}, {"-" + k400Digits, false}, {k400Digits + "abc", false},
+        {" " + k400Digits, false}, {"1e400", false}, {kTiny400, false}, {"1e-400", false},
+    };
+    for (const auto& [text, fits] : cases) {
+        EXPECT_EQ(leadingNumberFits(text), fits) << '"' << text.substr(0, 40) << '"';
+        // What does not fit is what leadingNumber reads as 0.
+        if (!fits) {
+            EXPECT_EQ(leadingNumber(text), 0.0);
+        }
+    }
+}
+
 struct TextCase {
     double value;
     std::string plain;

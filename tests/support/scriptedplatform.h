@@ -100,6 +100,9 @@ public:
     std::deque<Answer> answers;
     std::vector<Message> shown;
     int unanswered = 0;
+    // Runs while a message box is up, before it answers: a test can take the
+    // activation from the window there, as a real message box does.
+    std::function<void()> whileShowing;
 
     // Answers for the next file dialogs: a path, or empty for Cancel.
     std::deque<std::optional<QString>> files;
@@ -123,6 +126,7 @@ public:
     Answer showMessage(QWidget*, const Message& m) override {
         shown.push_back(m);
         log.push_back("message:" + m.title);
+        if (whileShowing) whileShowing();
         if (!answers.empty()) {
             Answer a = answers.front();
             answers.pop_front();

@@ -102,14 +102,15 @@ private slots:
         VT_CHECK_NO_SURPRISES(*f);
     }
 
-    // F3 in a highlighted A-arm box erases it first, then the window asks.
+    // F3 in a highlighted A-arm box keeps its value, then the window asks.
     void functionKeyInAnArmBox() {
         frc()->boxA()->setText("5");
         f->window->selectTab(10);
         QVERIFY(frc()->boxA()->isHighlighted());
         f->answer({Answer::No});
         QTest::keyClick(frc()->boxA(), Qt::Key_F3);
-        QCOMPARE(frc()->boxA()->text(), QString());
+        QCOMPARE(frc()->boxA()->text(), QString("5"));
+        QVERIFY(frc()->boxA()->isHighlighted());
         QCOMPARE(f->platform.shown.back(), msg::askScreenPrint);
         VT_CHECK_NO_SURPRISES(*f);
     }
