@@ -12,6 +12,7 @@
 #include "calc/messages.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
+#include "report/runreport.h"
 
 namespace veltrace {
 namespace {
@@ -59,19 +60,8 @@ CarData transferCar() {
     return car;
 }
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    args.insert(args.begin(), "veltrace-report");
-    std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int status = runReport(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::run;
 
 class ReportTest : public ::testing::Test {
 protected:

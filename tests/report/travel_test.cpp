@@ -7,6 +7,7 @@
 #include "calc/frontrollcenter.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
+#include "report/runreport.h"
 #include "calc/test_wheelrate_car.h"
 
 namespace veltrace {
@@ -14,19 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    args.insert(args.begin(), "veltrace-report");
-    std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int status = runReport(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::run;
 
 std::size_t count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
