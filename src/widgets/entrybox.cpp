@@ -152,13 +152,14 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     // Only a key that types or erases replaces the value; Alt, Ctrl, Escape
-    // and the like leave the box as it is, highlight and all.
-    const bool edits = !command && ((printable && typable(typed.at(0))) || enter ||
+    // and the like leave the box as it is, highlight and all. Enter moves on
+    // and keeps the value, so passing through a box never zeroes it.
+    const bool edits = !command && ((printable && typable(typed.at(0))) ||
                                     key == Qt::Key_Backspace || key == Qt::Key_Delete);
     if (highlighted_ && edits) {
         clear();
         setHighlighted(false);
-    } else if (highlighted_ && movesCursor(key)) {
+    } else if (highlighted_ && (movesCursor(key) || (enter && !command))) {
         setHighlighted(false);
     }
     if (command) {

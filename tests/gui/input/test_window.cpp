@@ -270,7 +270,7 @@ private slots:
         QTest::keyClick(f->box(box), Qt::Key_Return);
         QVERIFY(f->focus());
         QCOMPARE(f->focus()->objectName(), target);
-        QCOMPARE(f->text(box), QString("0"));  // Enter on a fresh box empties it
+        QCOMPARE(f->text(box), QString("7"));  // passing through keeps the value
     }
 
     void tabOrder() {
@@ -405,10 +405,10 @@ private slots:
         enter();
         type("13"), enter(), enter();
         QCOMPARE(f->text(6), QString("13"));
-        QCOMPARE(f->text(7), QString("0"));  // Enter emptied it
+        QCOMPARE(f->text(7), QString("1650"));  // passing through with Enter keeps it
         f->box(7)->setFocus(Qt::MouseFocusReason);
         type("1650"), enter(), type("10"), enter(), type("1666"), enter();
-        QCOMPARE(f->text(5), QString("0"));
+        QCOMPARE(f->text(5), QString("3200"));
         f->box(5)->setFocus(Qt::MouseFocusReason);
         type("3200");
         click("btnapply2");

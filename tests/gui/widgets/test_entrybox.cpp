@@ -98,7 +98,8 @@ private slots:
         QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7" << "7" << false;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << "" << false;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << "" << false;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << "" << false;
+        // Enter moves on: the value stays, the highlight ends.
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << "1250" << false;
         // Editing keys keep the value and end the highlight.
         QTest::newRow("Left") << int(Qt::Key_Left) << none << "" << "1250" << false;
         QTest::newRow("Right") << int(Qt::Key_Right) << none << "" << "1250" << false;
