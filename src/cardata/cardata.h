@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cardata/inputs.h"
+
 namespace veltrace {
 
 // armpoints(axis, point, arm). Every point is given in its own side's frame,
@@ -20,7 +22,7 @@ enum Axis { AxisX = 0, AxisY = 1, AxisZ = 2 };
 enum ArmPoint { RearPivot = 0, FrontPivot = 1, BallJoint = 2 };
 enum Arm { LeftUpper = 0, LeftLower = 1, RightUpper = 2, RightLower = 3 };
 
-constexpr int kInputCount = 52;
+constexpr int kInputCount = Input::Count;
 constexpr int kArmPointCount = 36;
 
 // Flat position, axis fastest: the order the A-arm screens are numbered in.
