@@ -7,6 +7,7 @@
 
 #include "app/inputboxes.h"
 #include "app/pageparts.h"
+#include "app/picturelayout.h"
 
 namespace veltrace {
 
@@ -33,23 +34,27 @@ SimpleInputPage::SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QW
 
 void SimpleInputPage::buildLettered(const SimplePageDef& def, InputBoxes& boxes) {
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(diagramPlace(def.diagram, this), 3);
+    QWidget* place = diagramPlace(def.diagram, this);
+    QWidget* side = nullptr;
     if (!def.notes.isEmpty() || def.conversions) {
-        auto* side = new QVBoxLayout;
-        if (!def.notes.isEmpty()) side->addWidget(notePanel(def.notes, this));
-        side->addStretch(1);
-        if (def.conversions) side->addWidget(conversionsPanel(this));
-        top->addLayout(side, 2);
+        side = new QWidget(this);
+        auto* column = new QVBoxLayout(side);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (!def.notes.isEmpty()) column->addWidget(notePanel(def.notes, side));
+        column->addStretch(1);
+        if (def.conversions) column->addWidget(conversionsPanel(side));
     }
-    outer->addLayout(top, 3);
-    auto* grid = new QGridLayout;
+    auto* rows = new QWidget(this);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(2, 1);
     grid->setHorizontalSpacing(8);
     int row = 0;
     for (const auto& r : def.rows)
         letteredRow(boxes, r.index, r.letter, r.description, grid, row++, this);
-    outer->addLayout(grid);
+    outer->addWidget(new PictureLayout(def.diagram, place, place,
+                                       PictureLayout::rowsUnderOrBeside(place, side, rows), this),
+                     1);
     outer->addSpacing(6);
     outer->addLayout(buttonRow({apply_, clear_}));
 }
