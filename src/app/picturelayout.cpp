@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QtMath>
+#include <vector>
 
 namespace veltrace {
 
@@ -65,8 +66,13 @@ void PictureLayout::lay(bool narrow) {
 // Lays the parts out now, at the present size, so that the diagram's room
 // can be measured.
 void PictureLayout::settle() {
-    grid_->invalidate();
-    grid_->activate();
+    std::vector<QLayout*> layouts = {grid_};
+    for (QWidget* w = place_->parentWidget(); w && w != this; w = w->parentWidget())
+        if (w->layout()) layouts.insert(layouts.begin() + 1, w->layout());
+    for (QLayout* l : layouts) {
+        l->invalidate();
+        l->activate();
+    }
 }
 
 qreal PictureLayout::scale() const {

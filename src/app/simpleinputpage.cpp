@@ -87,12 +87,25 @@ void SimpleInputPage::buildFourWheels(const SimplePageDef& def, InputBoxes& boxe
         }
         grid->addLayout(cell, cellRow[k], cellCol[k]);
     }
-    grid->addWidget(diagramPlace(def.diagram, this), 0, 1, 2, 1);
+    QWidget* place = diagramPlace(def.diagram, this);
+    grid->addWidget(place, 0, 1, 2, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 2);
-    outer->addLayout(grid, 3);
-    if (!def.notes.isEmpty()) outer->addWidget(notePanel(def.notes, this));
+    auto* wheels = new QWidget(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    wheels->setLayout(grid);
+    QWidget* notes = def.notes.isEmpty() ? nullptr : notePanel(def.notes, this);
+    // The notes go under the car, or beside it when that leaves it too small.
+    auto arrange = [wheels, notes](QGridLayout& page, bool narrow) {
+        page.addWidget(wheels, 0, 0);
+        if (!notes) return;
+        page.addWidget(notes, narrow ? 0 : 1, narrow ? 1 : 0, narrow ? Qt::AlignTop : Qt::Alignment());
+        page.setColumnStretch(0, 2);
+        page.setColumnStretch(1, narrow ? 1 : 0);
+        page.setRowStretch(0, 1);
+    };
+    outer->addWidget(new PictureLayout(def.diagram, place, place, arrange, this), 1);
     outer->addLayout(buttonRow({apply_, clear_}));
 }
 
