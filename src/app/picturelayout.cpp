@@ -43,7 +43,10 @@ PictureLayout::Arrange PictureLayout::rowsUnderOrBeside(QWidget* picture, QWidge
 void PictureLayout::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     lay(false);
-    if (scale() < kSmallestScale) lay(true);
+    const qreal roomy = scale();
+    if (roomy >= kSmallestScale) return;
+    lay(true);
+    if (scale() < roomy) lay(false);
 }
 
 void PictureLayout::lay(bool narrow) {

@@ -157,7 +157,8 @@ QFont font(qreal pixels, bool bold) {
     f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"),
                    QStringLiteral("Helvetica")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(qMax(1, qRound(qMax(pixels, g_textFloor))));
+    // Rounded up to the floor: rounded down it would come out under it.
+    f.setPixelSize(std::max({1, qRound(pixels), qCeil(g_textFloor - 1e-6)}));
     f.setBold(bold);
     // Glyphs must scale with the painter, not snap to device pixels.
     f.setHintingPreference(QFont::PreferNoHinting);
