@@ -59,10 +59,29 @@ void PictureLayout::lay(bool narrow) {
     }
     settle();
     if (!narrow) return;
-    // The rows take every pixel the diagram cannot use at the height it has.
+    // The picture no wider than its diagram uses at the height it has, and
+    // narrower still while the rows beside it want more height than there
+    // is, down to the smallest scale.
     const QSizeF natural = aspect(diagram_);
     const int extra = picture_->width() - place_->width();
-    picture_->setMaximumWidth(extra + qCeil(natural.width() * place_->height() / natural.height()));
+    int widest = extra + qCeil(natural.width() * place_->height() / natural.height());
+    int narrowest = qMax(picture_->minimumSizeHint().width(), extra + qCeil(natural.width() * kSmallestScale));
+    narrowest = qMin(widest, narrowest);
+    auto fits = [&](int w) {
+        picture_->setMaximumWidth(w);
+        grid_->invalidate();
+        return grid_->minimumHeightForWidth(width()) <= height();
+    };
+    if (!fits(widest)) {
+        while (widest - narrowest > 2) {
+            const int middle = (widest + narrowest) / 2;
+            if (fits(middle))
+                narrowest = middle;
+            else
+                widest = middle;
+        }
+        picture_->setMaximumWidth(narrowest);
+    }
     settle();
 }
 
