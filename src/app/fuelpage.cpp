@@ -7,6 +7,7 @@
 
 #include "app/inputcontext.h"
 #include "app/pageparts.h"
+#include "app/picturelayout.h"
 #include "calc/weightchange.h"
 
 namespace veltrace {
@@ -18,27 +19,32 @@ void showRunMessages(InputContext& ctx, const WeightRun& run) {
 FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", parent), ctx_(ctx) {
     setObjectName("frmfuel");
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(diagramPlace(Diagram::Fuel, this), 3);
-    auto* side = new QVBoxLayout;
-    chkalcohol_ = new QCheckBox("Alcohol", this);
+    QWidget* place = diagramPlace(Diagram::Fuel, this);
+    auto* side = new QWidget(this);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    chkalcohol_ = new QCheckBox("Alcohol", side);
     chkalcohol_->setObjectName("chkalcohol");
-    chkpump_ = new QCheckBox("Pump Gas", this);
+    chkpump_ = new QCheckBox("Pump Gas", side);
     chkpump_->setObjectName("chkpump");
-    side->addWidget(chkalcohol_);
-    side->addWidget(chkpump_);
-    side->addStretch(1);
-    side->addWidget(conversionsPanel(this));
-    top->addLayout(side, 2);
-    outer->addLayout(top, 3);
+    column->addWidget(chkalcohol_);
+    column->addWidget(chkpump_);
+    column->addStretch(1);
+    column->addWidget(conversionsPanel(side));
 
-    outer->addLayout(letteredRows(
+    auto* rows = new QWidget(this);
+    QGridLayout* grid = letteredRows(
         ctx.boxes, 18,
         {"Distance from center of fuel cell to axle center.  (inches)",
          "Distance from center of fuel cell to ground while at ride height.  (inches)",
          "Distance from center of fuel cell to chassis centerline.  (inches)",
          "Number of gallons of fuel in fuel cell."},
-        this));
+        this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    rows->setLayout(grid);
+    outer->addWidget(
+        new PictureLayout(Diagram::Fuel, place, place, PictureLayout::rowsUnderOrBeside(place, side, rows), this),
+        1);
     outer->addSpacing(6);
     apply_ = new QPushButton("Apply", this);
     apply_->setObjectName("btnapply5");

@@ -7,6 +7,7 @@
 
 #include "app/inputboxes.h"
 #include "app/pageparts.h"
+#include "app/picturelayout.h"
 
 namespace veltrace {
 
@@ -33,23 +34,27 @@ SimpleInputPage::SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QW
 
 void SimpleInputPage::buildLettered(const SimplePageDef& def, InputBoxes& boxes) {
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(diagramPlace(def.diagram, this), 3);
+    QWidget* place = diagramPlace(def.diagram, this);
+    QWidget* side = nullptr;
     if (!def.notes.isEmpty() || def.conversions) {
-        auto* side = new QVBoxLayout;
-        if (!def.notes.isEmpty()) side->addWidget(notePanel(def.notes, this));
-        side->addStretch(1);
-        if (def.conversions) side->addWidget(conversionsPanel(this));
-        top->addLayout(side, 2);
+        side = new QWidget(this);
+        auto* column = new QVBoxLayout(side);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (!def.notes.isEmpty()) column->addWidget(notePanel(def.notes, side));
+        column->addStretch(1);
+        if (def.conversions) column->addWidget(conversionsPanel(side));
     }
-    outer->addLayout(top, 3);
-    auto* grid = new QGridLayout;
+    auto* rows = new QWidget(this);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(2, 1);
     grid->setHorizontalSpacing(8);
     int row = 0;
     for (const auto& r : def.rows)
         letteredRow(boxes, r.index, r.letter, r.description, grid, row++, this);
-    outer->addLayout(grid);
+    outer->addWidget(new PictureLayout(def.diagram, place, place,
+                                       PictureLayout::rowsUnderOrBeside(place, side, rows), this),
+                     1);
     outer->addSpacing(6);
     outer->addLayout(buttonRow({apply_, clear_}));
 }
@@ -82,12 +87,25 @@ void SimpleInputPage::buildFourWheels(const SimplePageDef& def, InputBoxes& boxe
         }
         grid->addLayout(cell, cellRow[k], cellCol[k]);
     }
-    grid->addWidget(diagramPlace(def.diagram, this), 0, 1, 2, 1);
+    QWidget* place = diagramPlace(def.diagram, this);
+    grid->addWidget(place, 0, 1, 2, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 2);
-    outer->addLayout(grid, 3);
-    if (!def.notes.isEmpty()) outer->addWidget(notePanel(def.notes, this));
+    auto* wheels = new QWidget(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    wheels->setLayout(grid);
+    QWidget* notes = def.notes.isEmpty() ? nullptr : notePanel(def.notes, this);
+    // The notes go under the car, or beside it when that leaves it too small.
+    auto arrange = [wheels, notes](QGridLayout& page, bool narrow) {
+        page.addWidget(wheels, 0, 0);
+        if (!notes) return;
+        page.addWidget(notes, narrow ? 0 : 1, narrow ? 1 : 0, narrow ? Qt::AlignTop : Qt::Alignment());
+        page.setColumnStretch(0, 2);
+        page.setColumnStretch(1, narrow ? 1 : 0);
+        page.setRowStretch(0, 1);
+    };
+    outer->addWidget(new PictureLayout(def.diagram, place, place, arrange, this), 1);
     outer->addLayout(buttonRow({apply_, clear_}));
 }
 

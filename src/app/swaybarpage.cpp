@@ -10,6 +10,7 @@
 
 #include "app/inputcontext.h"
 #include "app/pageparts.h"
+#include "app/picturelayout.h"
 #include "diagrams/diagramwidget.h"
 
 namespace veltrace {
@@ -71,11 +72,21 @@ SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent)
     btncancel_->setObjectName(QStringLiteral("btncancel13"));
     ctx_.boxes.setEnterTarget(47, btnapply_);
 
+    auto* entries = new QWidget(frame);
+    rows->setContentsMargins(0, 0, 0, 0);
+    entries->setLayout(rows);
     auto* inner = new QVBoxLayout(frame);
-    inner->addWidget(pictures, 3);
-    inner->addWidget(chkswaybar_);
-    inner->addLayout(rows);
-    inner->addStretch(1);
+    // The check box's words do not wrap: they keep the whole width.
+    auto arrange = [pictures, entries, check = chkswaybar_](QGridLayout& grid, bool narrow) {
+        grid.addWidget(pictures, 0, 0);
+        grid.addWidget(entries, narrow ? 0 : 2, narrow ? 1 : 0, Qt::AlignTop);
+        grid.addWidget(check, 1, 0, 1, 2);
+        grid.setRowStretch(0, 1);
+        grid.setColumnStretch(0, 1);
+        grid.setColumnStretch(1, narrow ? 1 : 0);
+    };
+    // Sized for the tallest of the four diagrams.
+    inner->addWidget(new PictureLayout(Diagram::SwayBarStock, pictures, pictures, arrange, frame), 1);
     inner->addLayout(buttonRow({btnapply_, btncancel_}));
 
     connect(chkswaybar_, &QCheckBox::toggled, this, &SwayBarPage::stockClicked);

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "app/fuelpage.h"
 #include "app/inputcontext.h"
 #include "app/pageparts.h"
+#include "app/picturelayout.h"
 #include "calc/weightchange.h"
 #include "widgets/lettering.h"
 
@@ -48,16 +50,17 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
 
     // The car from above with the results at its corners.
-    auto* top = new QHBoxLayout;
-    auto* view = new QGridLayout;
+    auto* picture = new QWidget(this);
+    auto* view = new QGridLayout(picture);
+    view->setContentsMargins(0, 0, 0, 0);
     const char* cornerNames[] = {"lblLF", "lblRF", "lblLR", "lblRR"};
     const char* percentNames[] = {"lblfront", "lblrear", "lblleft", "lblright"};
     QWidget* cornerCells[4];
     QWidget* percentCells[4];
     for (int i = 0; i < 4; ++i) {
-        cornerCells[i] = valueWithUnit(corners_[i], "lbs.", "-8888.88", this);
+        cornerCells[i] = valueWithUnit(corners_[i], "lbs.", "-8888.88", picture);
         corners_[i]->setObjectName(cornerNames[i]);
-        percentCells[i] = valueWithUnit(percents_[i], "%", "-88.88", this);
+        percentCells[i] = valueWithUnit(percents_[i], "%", "-88.88", picture);
         percents_[i]->setObjectName(percentNames[i]);
     }
     // Front and rear sit between the wheels, centred in their room.
@@ -70,42 +73,38 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     percents_[0]->setPalette(yellow);
     // The corners take rows of their own above and below the picture, so
     // only the narrower side percentages stand beside it.
-    auto cornerRow = [](QWidget* left, QWidget* middle, QWidget* right) {
-        auto* row = new QHBoxLayout;
+    auto cornerRow = [picture](QWidget* left, QWidget* middle, QWidget* right) {
+        auto* w = new QWidget(picture);
+        auto* row = new QHBoxLayout(w);
+        row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(left);
         row->addStretch(1);
         row->addWidget(middle);
         row->addStretch(1);
         row->addWidget(right);
-        return row;
+        return w;
     };
-    view->addLayout(cornerRow(cornerCells[0], percentCells[0], cornerCells[1]), 0, 0, 1, 3);
-    view->addWidget(percentCells[2], 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    view->addWidget(diagramPlace(add ? Diagram::AddWeight : Diagram::SubtractWeight, this), 1, 1);
-    view->addWidget(percentCells[3], 1, 2, Qt::AlignRight | Qt::AlignVCenter);
-    view->addLayout(cornerRow(cornerCells[2], percentCells[1], cornerCells[3]), 2, 0, 1, 3);
-    view->setVerticalSpacing(2);
-    view->setRowStretch(1, 1);
-    view->setColumnStretch(1, 1);
-    top->addLayout(view, 3);
+    QWidget* frontRow = cornerRow(cornerCells[0], percentCells[0], cornerCells[1]);
+    QWidget* rearRow = cornerRow(cornerCells[2], percentCells[1], cornerCells[3]);
+    QWidget* place = diagramPlace(add ? Diagram::AddWeight : Diagram::SubtractWeight, picture);
 
-    auto* side = new QVBoxLayout;
-    behind_ = new QCheckBox(this);
+    auto* side = new QWidget(this);
+    auto* sideColumn = new QVBoxLayout(side);
+    sideColumn->setContentsMargins(0, 0, 0, 0);
+    behind_ = new QCheckBox(side);
     behind_->setObjectName(add ? "chkaddweight" : "chksubweight");
     // A check box cannot wrap its caption; the label beside it does.
     auto* behindRow = new QHBoxLayout;
     behindRow->addWidget(behind_, 0, Qt::AlignTop);
     QLabel* behindText = textLabel(add ? "If you are adding weight behind the rear axle then check this box."
                                        : "If you are subtracting weight from behind the rear axle then check this box.",
-                                   this);
+                                   side);
     behindText->setBuddy(behind_);
     behind_->setAccessibleName(behindText->text());
     behindRow->addWidget(behindText, 1);
-    side->addLayout(behindRow);
-    side->addStretch(1);
-    side->addWidget(conversionsPanel(this));
-    top->addLayout(side, 2);
-    outer->addLayout(top, 3);
+    sideColumn->addLayout(behindRow);
+    sideColumn->addStretch(1);
+    sideColumn->addWidget(conversionsPanel(side));
 
     const QStringList addRows = {
         "Distance from the placement of the added weight to the right rear tire center.  (inches)",
@@ -117,7 +116,34 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
         "Distance from the spot of the removed  weight to the center of the rear axle.  (inches)",
         "Height from the ground to the spot of the removed weight.  (inches)",
         "Amount of weight subtracted.  (pounds)"};
-    outer->addLayout(letteredRows(ctx.boxes, first_, add ? addRows : subRows, this));
+    auto* rows = new QWidget(this);
+    QGridLayout* rowGrid = letteredRows(ctx.boxes, first_, add ? addRows : subRows, this);
+    rowGrid->setContentsMargins(0, 0, 0, 0);
+    rows->setLayout(rowGrid);
+
+    // Narrow, the side percentages go under the rear corners so that the
+    // picture has the width beside the rows.
+    auto arrange = [=, sides = std::array{percentCells[2], percentCells[3]}](QGridLayout& page, bool narrow) {
+        emptyGrid(*view);
+        view->addWidget(frontRow, 0, 0, 1, 3);
+        view->addWidget(rearRow, 2, 0, 1, 3);
+        if (narrow) {
+            view->addWidget(place, 1, 0, 1, 3);
+            view->addWidget(sides[0], 3, 0, Qt::AlignLeft);
+            view->addWidget(sides[1], 3, 2, Qt::AlignRight);
+        } else {
+            view->addWidget(sides[0], 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            view->addWidget(place, 1, 1);
+            view->addWidget(sides[1], 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        view->setVerticalSpacing(2);
+        view->setRowStretch(1, 1);
+        view->setColumnStretch(1, 1);
+        PictureLayout::rowsUnderOrBeside(picture, side, rows)(page, narrow);
+    };
+    outer->addWidget(new PictureLayout(add ? Diagram::AddWeight : Diagram::SubtractWeight, picture, place,
+                                       arrange, this),
+                     1);
     outer->addSpacing(6);
 
     test_ = new QPushButton("Test", this);

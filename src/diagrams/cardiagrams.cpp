@@ -2,6 +2,7 @@
 // gravity, fuel, test weight, Panhard bar and springs.
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QtMath>
 
 #include "diagrams/drawkit.h"
@@ -47,6 +48,16 @@ void carOnScales(QPainter& p, const TopCar& car) {
     carTop(p, car);
     cornerNames(p, car, 14);
     frontArrow(p, QPointF(car.centerX, 12), QPointF(car.centerX, 34));
+}
+
+// Lines of words centred on `centerX`, the last one's glyphs ending at
+// `bottom`, each above the next however large the text comes out.
+void wordsUp(QPainter& p, qreal centerX, qreal bottom, const QStringList& lines, qreal pixels) {
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QRectF box = letterBox(lines[i], QPointF(), pixels, false);
+        text(p, QPointF(centerX, bottom - box.height() / 2), lines[i], pixels);
+        bottom -= box.height() + 6;
+    }
 }
 
 // Plan view below a side view: the car turned so its front is to the left.
@@ -255,7 +266,7 @@ void unsprungWeight(QPainter& p) {
     p.restore();
     // Below the front pair, between them and the cockpit.
     beside(p, QPointF(car.centerX, car.frontAxleY + 32 + 13), Side::Below, QStringLiteral("stands"), 9);
-    text(p, QPointF(car.centerX, 388), QStringLiteral("frame on stands, springs out"), 10);
+    wordsUp(p, car.centerX, 394, {QStringLiteral("frame on stands,"), QStringLiteral("springs out")}, 10);
 }
 
 void springRates(QPainter& p) {
@@ -270,7 +281,7 @@ void springRates(QPainter& p) {
         }
     }
     cornerNames(p, car, 6);
-    text(p, QPointF(car.centerX, 388), QStringLiteral("spring rate at each corner"), 10);
+    wordsUp(p, car.centerX, 394, {QStringLiteral("spring rate"), QStringLiteral("at each corner")}, 10);
 }
 
 void centerOfGravity(QPainter& p) {
@@ -289,15 +300,20 @@ void centerOfGravity(QPainter& p) {
         scaleSide(p, QRectF(x - 30, car.groundY, 60, scaleH));
     ground(p, car.groundY + scaleH, 20, 400);
     scaleReading(p, car.frontAxleX, car.groundY + scaleH, QStringLiteral("C"), QStringLiteral("front scales"));
-    // Its words end at the right edge, the letter just before them.
+    // Its words end at the right edge, the letter just before them; a line
+    // lower when large text would run them into the front scales' words.
     const QString allFour = QStringLiteral("all four scales");
-    const qreal readingY = car.groundY + scaleH + 8 +
-                           qMax(letterBox(QStringLiteral("A"), QPointF()).height(),
-                                letterBox(allFour, QPointF(), 9, false).height()) / 2;
-    beside(p, QPointF(416, readingY), Side::Left, allFour, 9);
     const QRectF a = letterBox(QStringLiteral("A"), QPointF());
-    tag(p, QPointF(416 - letterBox(allFour, QPointF(), 9, false).width() - 8 - a.width() / 2, readingY),
-        QStringLiteral("A"));
+    const QRectF allFourBox = letterBox(allFour, QPointF(), 9, false);
+    const qreal lineHeight = qMax(a.height(), allFourBox.height());
+    qreal readingY = car.groundY + scaleH + 8 + lineHeight / 2;
+    const qreal frontScalesEnd = car.frontAxleX + a.width() / 2 + 8 +
+                                 letterBox(QStringLiteral("front scales"), QPointF(), 9, false).width();
+    const qreal letterA = 416 - allFourBox.width() - 8 - a.width() / 2;
+    if (letterA - a.width() / 2 < frontScalesEnd + 8)
+        readingY += lineHeight + 6;
+    beside(p, QPointF(416, readingY), Side::Left, allFour, 9);
+    tag(p, QPointF(letterA, readingY), QStringLiteral("A"));
     const qreal axleY = car.groundY - car.wheelRadius;
     // Rolling radius: hub centre down to where the tire meets the scale,
     // ahead of the wheel where the hub's rings leave the letter room.

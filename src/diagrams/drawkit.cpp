@@ -18,6 +18,8 @@ namespace {
 // The smallest text size, in the drawing's own units, while a drawing is
 // being painted small.
 qreal g_textFloor = 0;
+// The drawing's own box while it is painted by paintFitted(); empty elsewhere.
+QRectF g_box;
 
 // Clear room kept around a placed word, in the drawing's units.
 constexpr qreal kWordRoom = 2;
@@ -107,7 +109,9 @@ void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
         return;
     const qreal scale = fitted.width() / natural.width();
     const qreal outerFloor = g_textFloor;
+    const QRectF outerBox = g_box;
     g_textFloor = qMax<qreal>(0, minTextPixels / scale);
+    g_box = QRectF(QPointF(0, 0), natural);
     WordPlan* outerWords = g_words;
     WordPlan words;
     g_words = &words;
@@ -130,6 +134,7 @@ void paintFitted(QPainter& p, const QRectF& target, const QSizeF& natural,
     paint(p);
     p.restore();
     g_textFloor = outerFloor;
+    g_box = outerBox;
     g_words = outerWords;
 }
 
@@ -157,7 +162,8 @@ QFont font(qreal pixels, bool bold) {
     f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"),
                    QStringLiteral("Helvetica")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(qMax(1, qRound(qMax(pixels, g_textFloor))));
+    // Rounded up to the floor: rounded down it would come out under it.
+    f.setPixelSize(std::max({1, qRound(pixels), qCeil(g_textFloor - 1e-6)}));
     f.setBold(bold);
     // Glyphs must scale with the painter, not snap to device pixels.
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -439,6 +445,18 @@ QRectF frontWord(QPointF tip, QPointF tail) {
 }  // namespace
 
 void frontArrow(QPainter& p, QPointF tip, QPointF tail) {
+    // Moved in to stay whole in the picture however large its word comes out.
+    if (!g_box.isEmpty()) {
+        const QRectF room = g_box.adjusted(4, 4, -4, -4);
+        const QRectF bounds = frontArrowBounds(tip, tail);
+        QPointF shift(0, 0);
+        if (bounds.left() < room.left()) shift.rx() = room.left() - bounds.left();
+        else if (bounds.right() > room.right()) shift.rx() = room.right() - bounds.right();
+        if (bounds.top() < room.top()) shift.ry() = room.top() - bounds.top();
+        else if (bounds.bottom() > room.bottom()) shift.ry() = room.bottom() - bounds.bottom();
+        tip += shift;
+        tail += shift;
+    }
     p.save();
     p.setPen(pen(kThin));
     p.drawLine(tip, tail);

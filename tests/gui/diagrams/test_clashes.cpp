@@ -144,6 +144,9 @@ void ClashesTest::textsStayClear() {
     QVERIFY(drawing.strokes().size() >= 10);
     const QStringList found = draw::clashes(drawing, kClearance * scale);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    // However large the text comes out, none of it is cut off at the edge.
+    for (const draw::DrawnText& t : drawing.texts())
+        QVERIFY2(QRectF(QPointF(0, 0), size).contains(t.box), qPrintable(t.text));
 }
 
 QTEST_MAIN(ClashesTest)

@@ -58,46 +58,79 @@ private slots:
         QCOMPARE(w.currentFileLabel()->text(), QString());
     }
 
-    // changefrm copies the hidden window's captions in screen order.
-    // The diagram of a weight tab is drawn at no less than the smallest
-    // scale the drawing tests check (0.55 of its natural size), and its words
-    // stay clear of its lines at the scale and text size it really gets in
-    // the window. Below 1024x768 the page has not got the height for that
-    // scale yet, and at 640x480 the words crowd: those rows are marked, so
-    // they fail once the page has the room.
+    // Every diagram of the input tabs, at every screen size the window
+    // starts on: drawn at no less than the smallest scale the drawing tests
+    // check (0.55 of its natural size), whole inside its place, its words
+    // clear of its lines and of each other and no smaller than the window's
+    // own text, at the size and text size it really gets in the window.
+    // `view` picks a motion-ratio screen by its menu item, a sway-bar view
+    // by the box that shows it, or the stock bar.
     void diagramInTheWindow_data() {
         QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("diagram");
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<bool>("crowded");
-        QTest::addColumn<bool>("small");
-        for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        struct Case {
+            const char* name;
+            int tab;
+            const char* view;
+            Diagram diagram;
+        };
+        const Case cases[] = {
+            {"Wheelbase", 2, "", Diagram::Wheelbase},
+            {"Tire Centers", 3, "", Diagram::TireCenters},
+            {"Scale Weight", 4, "", Diagram::ScaleWeight},
+            {"Center of Gravity", 5, "", Diagram::CenterOfGravity},
+            {"Unsprung Weight", 6, "", Diagram::UnsprungWeight},
+            {"Fuel", 7, "", Diagram::Fuel},
+            {"Add Weight", 8, "", Diagram::AddWeight},
+            {"Subtract Weight", 9, "", Diagram::SubtractWeight},
+            {"Rear Roll Center", 11, "", Diagram::RearRollCenter},
+            {"Motion Ratios left front", 12, "mnuleftfront", Diagram::MotionRatioLeftFront},
+            {"Motion Ratios right front", 12, "mnurightfront", Diagram::MotionRatioRightFront},
+            {"Motion Ratios rear", 12, "mnurear", Diagram::MotionRatioRear},
+            {"Sway Bar stock", 13, "stock", Diagram::SwayBarStock},
+            {"Sway Bar diameters", 13, "", Diagram::SwayBarDiameters},
+            {"Sway Bar length", 13, "46", Diagram::SwayBarLength},
+            {"Sway Bar arm", 13, "47", Diagram::SwayBarArm},
+            {"Spring Rates", 14, "", Diagram::SpringRates},
+        };
+        for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
             const QString size = QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height());
-            const bool crowded = screen.height() < 600, small = screen.height() < 768;
-            QTest::newRow(qPrintable("Add Weight" + size)) << 8 << screen << crowded << small;
-            QTest::newRow(qPrintable("Subtract Weight" + size)) << 9 << screen << crowded << small;
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(c.name + size)) << c.tab << QString(c.view) << int(c.diagram) << screen;
         }
     }
     void diagramInTheWindow() {
         QFETCH(int, tab);
+        QFETCH(QString, view);
+        QFETCH(int, diagram);
         QFETCH(QSize, screen);
-        QFETCH(bool, crowded);
-        QFETCH(bool, small);
         f->load(kCompleteCar);
         f->window->resize(InputWindow::startupSize(screen));
+        if (view == "stock") f->car().swaybartype = "stock";
+        if (view.startsWith("mnu")) {
+            f->window->mnuuncheck();
+            f->window->menuItem(view)->setChecked(true);
+        }
         f->window->selectTab(tab);
+        if (view.toInt() > 0) f->box(view.toInt())->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         QCOMPARE(f->window->currentTab(), tab);
         int seen = 0;
         for (DiagramWidget* w : f->window->findChildren<DiagramWidget*>()) {
             if (!w->isVisible()) continue;
             ++seen;
+            QCOMPARE(int(w->diagram()), diagram);
             const QSizeF natural = aspect(w->diagram());
-            const qreal scale = fittedRect(QRectF(w->rect()), natural).width() / natural.width();
+            const QRectF place = fittedRect(QRectF(w->rect()), natural);
+            const qreal scale = place.width() / natural.width();
             const QString what = QStringLiteral("%1 at %2 (%3x%4)")
                                      .arg(diagramName(w->diagram()))
                                      .arg(scale, 0, 'f', 2)
                                      .arg(w->width())
                                      .arg(w->height());
+            QVERIFY2(scale >= 0.55, qPrintable(what));
             draw::Recorder drawing(w->size());
             {
                 QPainter p(&drawing);
@@ -105,14 +138,21 @@ private slots:
             }
             QVERIFY2(drawing.texts().size() >= 2, qPrintable(what));
             const QStringList found = draw::clashes(drawing, 1.5 * scale);
-            if (crowded) QEXPECT_FAIL("", "too little height beside the lettered rows", Continue);
             QVERIFY2(found.isEmpty(), qPrintable(what + u'\n' + found.join(u'\n')));
-            if (small) QEXPECT_FAIL("", "too little height beside the lettered rows", Continue);
-            QVERIFY2(scale >= 0.55, qPrintable(what));
+            // Whole, and as large as the same words in the window's font
+            // (less a pixel for rounding).
+            const QFontMetricsF window(w->font());
+            for (const draw::DrawnText& t : drawing.texts()) {
+                const QString word = what + QStringLiteral(": '%1'").arg(t.text);
+                QVERIFY2(place.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box), qPrintable(word + " cut off"));
+                QVERIFY2(t.box.height() >= window.tightBoundingRect(t.text).height() - 1,
+                         qPrintable(word + " smaller than the window's text"));
+            }
         }
         QCOMPARE(seen, 1);
     }
 
+    // changefrm copies the hidden window's captions in screen order.
     void armCaptions() {
         FrcLabels labels;
         const ArmLabels a = labels.changefrm();
