@@ -9,6 +9,7 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/drawkit.h"
 #include "diagrams/recorder.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -146,5 +147,5 @@ void ClashesTest::textsStayClear() {
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(ClashesTest)
+VT_GUI_TEST_MAIN(ClashesTest)
 #include "test_clashes.moc"
