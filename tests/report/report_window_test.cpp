@@ -19,7 +19,7 @@
 #include "calc/wheelrate.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 #include "widgets/entrybox.h"
 
 using namespace veltrace;
@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReportWindowTest)
+VT_GUI_TEST_MAIN(ReportWindowTest)
 #include "report_window_test.moc"

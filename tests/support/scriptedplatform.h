@@ -1,13 +1,15 @@
 #pragma once
 // A platform for tests: message boxes and dialogs answer from queues and
 // record what they were asked; printed pages are kept as images. Nothing
-// ever blocks.
+// ever blocks. A box or file dialog with no answer queued, and answers still
+// queued when the platform goes, fail the running test.
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -94,9 +96,17 @@ private:
 class ScriptedPlatform : public Platform {
 public:
     ScriptedPlatform() { printer_.log = &log; }
+    ScriptedPlatform& operator=(ScriptedPlatform&&) = default;
+    ~ScriptedPlatform() override {
+        if (!QTest::currentTestFailed() && (!answers.empty() || !files.empty()))
+            fail(QStringLiteral("%1 message box answers and %2 file dialog answers were never asked for")
+                     .arg(answers.size())
+                     .arg(files.size()));
+    }
 
     // Answers for the next message boxes, in order. When the queue is empty
-    // a box answers Ok (or No for questions) and counts as unanswered.
+    // a box answers Ok (or No for questions), counts as unanswered and fails
+    // the test.
     std::deque<Answer> answers;
     std::vector<Message> shown;
     int unanswered = 0;
@@ -104,7 +114,8 @@ public:
     // activation from the window there, as a real message box does.
     std::function<void()> whileShowing;
 
-    // Answers for the next file dialogs: a path, or empty for Cancel.
+    // Answers for the next file dialogs: a path, or empty for Cancel. With
+    // none queued a dialog cancels, counts as unanswered and fails the test.
     std::deque<std::optional<QString>> files;
     std::vector<CommonDialog> openDialogs, saveDialogs;
 
@@ -133,18 +144,20 @@ public:
             return a;
         }
         ++unanswered;
+        fail(QStringLiteral("no answer queued for the message box \"%1\": %2")
+                 .arg(QString::fromStdString(m.title), QString::fromStdString(m.text)));
         return (m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel) ? Answer::No
                                                                                    : Answer::Ok;
     }
     std::optional<QString> showOpen(QWidget*, const CommonDialog& d) override {
         openDialogs.push_back(d);
         log.push_back("open");
-        return nextFile();
+        return nextFile("open", d);
     }
     std::optional<QString> showSave(QWidget*, const CommonDialog& d) override {
         saveDialogs.push_back(d);
         log.push_back("save");
-        return nextFile();
+        return nextFile("save", d);
     }
     QImage captureScreen() override {
         ++captures;
@@ -160,9 +173,14 @@ public:
     }
 
 private:
-    std::optional<QString> nextFile() {
+    // Outside a running test (the look-around tools) nothing fails.
+    static void fail(const QString& why) {
+        if (QTest::currentTestFunction()) QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    }
+    std::optional<QString> nextFile(const char* kind, const CommonDialog& d) {
         if (files.empty()) {
             ++unanswered;
+            fail(QStringLiteral("no answer queued for the %1 dialog %2").arg(kind, d.filter));
             return std::nullopt;
         }
         std::optional<QString> f;

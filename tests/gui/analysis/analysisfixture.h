@@ -9,13 +9,12 @@
 #include <memory>
 
 #include "analysis/analysiswindow.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 #include "widgets/entrybox.h"
 
 namespace veltrace::test {
 
-struct AnalysisFixture {
-    ScriptedPlatform platform;
+struct AnalysisFixture : GuiFixture {
     CarData car;
     InputTexts inputs;
     std::unique_ptr<AnalysisWindow> window;

@@ -110,6 +110,7 @@ void AnalysisPagesTest::weightTransferFailureKeepsEntryState() {
     f.open();
     QVERIFY(f.platform.shown.empty());
     f.window->selectTab(2);
+    f.answer({Answer::Ok});
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::weightTransferError);
@@ -133,6 +134,7 @@ void AnalysisPagesTest::weightTransferStopsAtTheFrontTrack() {
     // differences stay, and the page keeps its state.
     f.set({{1, "0"}, {2, "0"}});
     f.typeAndLeave(3, "0");
+    f.answer({Answer::Ok});
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::weightTransferError);
@@ -177,6 +179,7 @@ void AnalysisPagesTest::lateralGFailureShowsMessage() {
     f.window->selectTab(2);
     // A lap time so short that the speed squared overflows.
     f.typeAndLeave(0, "0." + QString(170, '0') + "1");
+    f.answer({Answer::Ok});
     f.typeAndLeave(1, "300");
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::weightTransferError);
@@ -316,6 +319,7 @@ void AnalysisPagesTest::jackRuleFailureKeepsWrittenBoxes() {
     f.set({{1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "1e308"},
            {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
     f.window->selectTab(4);
+    f.answer({Answer::Ok});
     f.typeAndLeave(4, "800");
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::weightTransferError);
@@ -442,5 +446,5 @@ void AnalysisPagesTest::longValuesShowTheirStart() {
     }
 }
 
-QTEST_MAIN(AnalysisPagesTest)
+VT_GUI_TEST_MAIN(AnalysisPagesTest)
 #include "test_analysispages.moc"

@@ -19,12 +19,6 @@ namespace {
 const char* const kPages[6] = {"frminstructions", "frmweighttransfer", "frmcrossweight",
                                "frmjackweight", "frmcarsummary", "frmsuspensiontravel"};
 
-QString outDir() {
-    QString dir = qEnvironmentVariable("VT_TEST_OUT");
-    if (dir.isEmpty()) dir = "/tmp/vt-analysis";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 }  // namespace
 
@@ -211,6 +205,7 @@ void AnalysisWindowTest::f3KeepsTheBoxAndAsks() {
     f.window->selectTab(2);
     EntryBox* a = f.window->box(0);
     QVERIFY(a->isHighlighted());
+    f.answer({Answer::No, Answer::No});
     QTest::keyClick(a, Qt::Key_F3);
     QCOMPARE(f.box(0), QString("0"));
     QVERIFY(a->isHighlighted());
@@ -245,6 +240,7 @@ void AnalysisWindowTest::printSummary() {
     printer.cancelSelection = cancel;
     printer.failPrint = fail;
     const QSize before = f.window->size();
+    if (messages) f.answer({Answer::Ok});
     auto* print = f.find<QPushButton>("btnsummaryprint");
     QTest::mouseClick(print, Qt::LeftButton);
 
@@ -319,5 +315,5 @@ void AnalysisWindowTest::screenshots() {
     QVERIFY(f.platform.shown.empty());
 }
 
-QTEST_MAIN(AnalysisWindowTest)
+VT_GUI_TEST_MAIN(AnalysisWindowTest)
 #include "test_analysiswindow.moc"

@@ -58,12 +58,6 @@ void parallelCar(AnalysisFixture& f) {
     f.set({{1, "30"}, {2, "30"}});
 }
 
-QString outDir() {
-    QString dir = qEnvironmentVariable("VT_TEST_OUT");
-    if (dir.isEmpty()) dir = "/tmp/vt-analysis";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 QTableWidget* table(AnalysisFixture& f) { return f.find<QTableWidget>("tbltravel"); }
 QString cell(AnalysisFixture& f, int r, int c) { return table(f)->item(r, c)->text(); }
@@ -229,6 +223,7 @@ void TravelPageTest::f3AsksToPrint() {
     f.window->selectTab(6);
     EntryBox* from = travelBox(f, 0);
     QVERIFY(from->isHighlighted());
+    f.answer({Answer::No, Answer::No});
     QTest::keyClick(from, Qt::Key_F3);
     QCOMPARE(from->text(), QString("0"));
     QVERIFY(from->isHighlighted());
@@ -285,5 +280,5 @@ void TravelPageTest::screenshots() {
                          .arg(size.height())));
 }
 
-QTEST_MAIN(TravelPageTest)
+VT_GUI_TEST_MAIN(TravelPageTest)
 #include "test_travelpage.moc"

@@ -61,12 +61,4 @@ inline QRect paintedBounds(const QImage& image) {
     return bounds;
 }
 
-// Where the tests leave pictures to look at.
-inline QString outputFolder() {
-    QString base = qEnvironmentVariable("VT_TEST_OUT");
-    QString folder = base.isEmpty() ? QStringLiteral("/tmp/vt-diagrams") : base + QStringLiteral("/diagrams");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 }  // namespace veltrace::test

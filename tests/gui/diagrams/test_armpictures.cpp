@@ -10,6 +10,7 @@
 #include "diagrams/armpictureview.h"
 #include "diagrams/drawkit.h"
 #include "gui/diagrams/rendercheck.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -56,7 +57,7 @@ void ArmPicturesTest::namesParseBack() {
 }
 
 void ArmPicturesTest::everyPictureIsDrawnAndDistinct() {
-    const QString folder = test::outputFolder();
+    const QString folder = test::outDir("diagrams");
     QList<QImage> seen;
     for (const QString& n : kExpected) {
         QImage image = armDiagram(n);
@@ -189,5 +190,5 @@ void ArmPicturesTest::viewReadsOnlyWhatItCannotDraw() {
     QVERIFY(view.isDrawn());
 }
 
-QTEST_MAIN(ArmPicturesTest)
+VT_GUI_TEST_MAIN(ArmPicturesTest)
 #include "test_armpictures.moc"

@@ -9,6 +9,7 @@
 #include "diagrams/diagrams.h"
 #include "diagrams/drawkit.h"
 #include "diagrams/recorder.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -149,5 +150,5 @@ void ClashesTest::textsStayClear() {
         QVERIFY2(QRectF(QPointF(0, 0), size).contains(t.box), qPrintable(t.text));
 }
 
-QTEST_MAIN(ClashesTest)
+VT_GUI_TEST_MAIN(ClashesTest)
 #include "test_clashes.moc"

@@ -7,6 +7,7 @@
 #include "diagrams/diagramwidget.h"
 #include "diagrams/diagrams.h"
 #include "gui/diagrams/rendercheck.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 using veltrace::test::kBackdrop;
@@ -128,7 +129,7 @@ void DiagramsTest::widgetFollowsAspect() {
 }
 
 void DiagramsTest::writesPictures() {
-    const QString folder = test::outputFolder();
+    const QString folder = test::outDir("diagrams");
     for (Diagram d : allDiagrams()) {
         // Natural, doubled, and as the smallest window shows it (text at 12 px).
         const std::tuple<double, qreal, const char*> sizes[] = {{1.0, 0, ""}, {2.0, 0, "@2x"}, {0.55, 12, "@small"}};
@@ -144,5 +145,5 @@ void DiagramsTest::writesPictures() {
     }
 }
 
-QTEST_MAIN(DiagramsTest)
+VT_GUI_TEST_MAIN(DiagramsTest)
 #include "test_diagrams.moc"

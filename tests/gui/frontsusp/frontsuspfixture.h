@@ -14,7 +14,7 @@
 
 #include "app/inputboxes.h"
 #include "app/inputcontext.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 namespace veltrace::test {
 
@@ -50,8 +50,7 @@ inline const std::array<QString, 36>& armLabels() {
     return labels;
 }
 
-struct Harness {
-    ScriptedPlatform platform;
+struct Harness : GuiFixture {
     CarData car;
     InputTexts inputs;
     InputBoxes boxes{inputs};
@@ -138,14 +137,5 @@ inline QString writeKmr(const QString& dir, const QString& style, int fields = 1
 }
 
 inline double kmrValue(int axis, int point, int arm) { return 100 * axis + 10 * point + arm + 1; }
-
-// Where screenshots go.
-inline QString outDir() {
-    QString dir = qEnvironmentVariable("VT_TEST_OUT");
-    if (dir.isEmpty()) dir = QStringLiteral("/tmp/vt-frontsusp");
-    dir += QStringLiteral("/frontsusp");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 }  // namespace veltrace::test

@@ -319,7 +319,7 @@ private slots:
         QVERIFY(s.h.showActive());
         if (screen == 2) s.page->next();
         s.page->boxA()->setText(boxA);
-        s.h.platform.answers = {Answer::Cancel, Answer::No};
+        if (offered) s.h.platform.answers = {Answer::Cancel, Answer::No};
         s.page->enter();
         if (offered) {
             QCOMPARE(s.h.platform.shown.size(), size_t(2));
@@ -395,6 +395,7 @@ private slots:
         s.h.car.suspstyle = styleBefore.toStdString();
         s.page->setFordChecked(styleBefore == "Ford");
         s.h.platform.answers = {Answer::Ok};
+        if (error) s.h.platform.answers.push_back(Answer::Ok);  // the error box
         if (file == "cancel")
             s.h.platform.files = {std::nullopt};
         else if (file == "short")
@@ -439,7 +440,7 @@ private slots:
                     if (n > 1) s.page->next();
                     QCoreApplication::processEvents();
                     const QString name = QStringLiteral("%1/frc-%2-%3-%4x%5.png")
-                                             .arg(test::outDir(), ford ? "ford" : "gm")
+                                             .arg(test::outDir("frontsusp"), ford ? "ford" : "gm")
                                              .arg(n, 2, 10, QChar('0'))
                                              .arg(size.width())
                                              .arg(size.height());
@@ -452,9 +453,9 @@ private slots:
         RcDialog rc(car);
         rc.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rc));
-        QVERIFY(rc.grab().save(test::outDir() + "/rc-dialog.png"));
+        QVERIFY(rc.grab().save(test::outDir("frontsusp") + "/rc-dialog.png"));
     }
 };
 
-QTEST_MAIN(TestFrontRollCenter)
+VT_GUI_TEST_MAIN(TestFrontRollCenter)
 #include "test_frontrollcenter.moc"

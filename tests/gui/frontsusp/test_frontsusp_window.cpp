@@ -153,6 +153,7 @@ private slots:
             for (bool ford : {false, true}) {
                 f->car().suspstyle = ford ? "Ford" : "";
                 frc()->resetToScreen1();
+                f->answer({Answer::Cancel, Answer::No});  // no import, no worksheets
                 f->window->selectTab(10);
                 QSet<QString> sizes;
                 for (int n = 1; n <= 12; ++n) {
@@ -178,7 +179,7 @@ private slots:
             const QString suffix = QStringLiteral("%1x%2.png").arg(screen.width()).arg(screen.height());
             auto save = [&](const QString& name) {
                 QCoreApplication::processEvents();
-                QVERIFY(f->window->grab().save(QStringLiteral("%1/window-%2-%3").arg(test::outDir(), name, suffix)));
+                QVERIFY(f->window->grab().save(QStringLiteral("%1/window-%2-%3").arg(test::outDir("frontsusp"), name, suffix)));
             };
             for (bool ford : {false, true}) {
                 f->car().suspstyle = ford ? "Ford" : "";
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrontSuspWindow)
+VT_GUI_TEST_MAIN(TestFrontSuspWindow)
 #include "test_frontsusp_window.moc"

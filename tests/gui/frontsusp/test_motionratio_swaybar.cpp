@@ -294,7 +294,7 @@ private slots:
                     m.pages.enter();
                     QCoreApplication::processEvents();
                     QVERIFY(m.h.window.grab().save(
-                        QStringLiteral("%1/mr-%2-%3").arg(test::outDir(), names[i], suffix)));
+                        QStringLiteral("%1/mr-%2-%3").arg(test::outDir("frontsusp"), names[i], suffix)));
                 }
             }
             for (const char* kind : {"nascar", "stock"}) {
@@ -308,11 +308,11 @@ private slots:
                 h.boxes.box(46)->setFocus();
                 QCoreApplication::processEvents();
                 QVERIFY(h.window.grab().save(
-                    QStringLiteral("%1/swaybar-%2-%3").arg(test::outDir(), kind, suffix)));
+                    QStringLiteral("%1/swaybar-%2-%3").arg(test::outDir("frontsusp"), kind, suffix)));
             }
         }
     }
 };
 
-QTEST_MAIN(TestMotionRatioSwayBar)
+VT_GUI_TEST_MAIN(TestMotionRatioSwayBar)
 #include "test_motionratio_swaybar.moc"

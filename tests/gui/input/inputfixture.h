@@ -15,7 +15,7 @@
 
 #include "app/frclabels.h"
 #include "app/inputwindow.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 namespace veltrace {
 
@@ -28,8 +28,7 @@ inline const std::vector<std::pair<int, const char*>> kCompleteCar = {
     {40, "20"},  {41, "20"},  {42, "10"},  {43, "10"},  {44, "1"},   {45, "0"},   {46, "40"},
     {47, "10"},  {48, "400"}, {49, "400"}, {50, "175"}, {51, "175"}};
 
-struct InputFixture {
-    ScriptedPlatform platform;
+struct InputFixture : test::GuiFixture {
     std::unique_ptr<InputWindow> window;
     int ended = 0;
     std::vector<std::pair<int, bool>> analysisOpened;  // tab, from the menu
@@ -58,10 +57,6 @@ struct InputFixture {
     T* child(const char* name) {
         return window->findChild<T*>(name);
     }
-    void answer(std::initializer_list<Answer> a) {
-        platform.answers.insert(platform.answers.end(), a.begin(), a.end());
-    }
-    std::vector<std::string> titles() const { return platform.titles(); }
 };
 
 // Every message box got a scripted answer and none is left over.

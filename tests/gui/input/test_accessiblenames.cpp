@@ -145,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibleNames)
+VT_GUI_TEST_MAIN(TestAccessibleNames)
 #include "test_accessiblenames.moc"

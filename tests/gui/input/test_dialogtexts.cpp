@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextLayout>
-#include <QStandardPaths>
 #include <QtTest>
 #include <optional>
 
@@ -93,9 +92,6 @@ class TestDialogTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    // File dialogs keep their state in the user's settings; not these.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void nameFilter_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("shown");
@@ -257,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogTexts)
+VT_GUI_TEST_MAIN(TestDialogTexts)
 #include "test_dialogtexts.moc"

@@ -423,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileCommandsTest)
+VT_GUI_TEST_MAIN(FileCommandsTest)
 #include "test_filecommands.moc"

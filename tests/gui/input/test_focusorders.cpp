@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FocusOrdersTest)
+VT_GUI_TEST_MAIN(FocusOrdersTest)
 #include "test_focusorders.moc"

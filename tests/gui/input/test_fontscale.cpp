@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include "analysis/analysiswindow.h"
@@ -49,9 +48,6 @@ class TestFontScale : public QObject {
     Q_OBJECT
 
 private slots:
-    // File dialogs keep their state in the user's settings; not these.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     // Two window sizes whose lettering is larger than the desktop's, and
     // different from each other.
     void inputWindow_data() {
@@ -136,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontScale)
+VT_GUI_TEST_MAIN(TestFontScale)
 #include "test_fontscale.moc"

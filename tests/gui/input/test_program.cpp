@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramTest)
+VT_GUI_TEST_MAIN(ProgramTest)
 #include "test_program.moc"

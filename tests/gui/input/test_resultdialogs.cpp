@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ResultDialogsTest)
+VT_GUI_TEST_MAIN(ResultDialogsTest)
 #include "test_resultdialogs.moc"

@@ -192,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WeightAndFuelTest)
+VT_GUI_TEST_MAIN(WeightAndFuelTest)
 #include "test_weightandfuel.moc"

@@ -497,5 +497,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowTest)
+VT_GUI_TEST_MAIN(WindowTest)
 #include "test_window.moc"

@@ -41,6 +41,7 @@
 #include "cardata/textrules.h"
 #include "gui/input/inputfixture.h"
 #include "monkeyplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -691,5 +692,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+VT_GUI_TEST_MAIN(MonkeyTest)
 #include "test_monkey.moc"

@@ -13,9 +13,8 @@
 #include "print/screenprinter.h"
 #include "print/worksheetpage.h"
 #include "print/worksheets.h"
-#include "printtestout.h"
 #include "privatecups.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 using namespace veltrace::test;
@@ -57,7 +56,7 @@ int pdfPages(const QString& pdf) {
 // The first page at 96 dots per inch, the windows' own units; the PDF and
 // the picture are kept for a person to look at.
 QImage pdfPicture(const QString& pdf, const QString& keepAs) {
-    const QString prefix = printTestOut(keepAs);
+    const QString prefix = test::outDir() + "/" + keepAs;
     QFile::remove(prefix + ".pdf");
     QFile::copy(pdf, prefix + ".pdf");
     run("pdftoppm", {"-q", "-r", "96", "-png", "-singlefile", pdf, prefix});
@@ -266,7 +265,7 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         CupsPlatform platform;
-        platform.answers.push_back(Answer::Yes);
+        for (const QString& t : titles) platform.answers.push_back(t == "Inquiry" ? Answer::Yes : Answer::Ok);
         const int last = lastJob();
         QCOMPARE(print(printout, platform), PrintOutcome::Failed);
         QStringList shown;
@@ -346,5 +345,5 @@ private:
     PrivateCups cups_;
 };
 
-QTEST_MAIN(TestCupsPrint)
+VT_GUI_TEST_MAIN(TestCupsPrint)
 #include "tst_cupsprint.moc"

@@ -6,8 +6,7 @@
 
 #include "print/dimhelp.h"
 #include "print/helptexts.h"
-#include "printtestout.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -103,7 +102,7 @@ private slots:
         QCOMPARE(help.size(), before);
         for (int s = 1; s <= 3; ++s) QVERIFY(help.counter(s)->isVisibleTo(&help));
         for (int s = 1; s <= 3; ++s)
-            QVERIFY(printer.printedImages[s - 1].save(printTestOut(QString("help-screen-%1.png").arg(s))));
+            QVERIFY(printer.printedImages[s - 1].save(test::outDir() + QString("/help-screen-%1.png").arg(s)));
     }
 
     void cancelledPrinterDialogPrintsNothing() {
@@ -139,9 +138,10 @@ private slots:
         help.open();
         const QSize before = help.size();
         if (viaF2) {
-            platform.answers.push_back(Answer::Yes);
+            platform.answers = {Answer::Yes, Answer::Ok};
             QCOMPARE(printHelpSection(platform, help), PrintOutcome::Failed);
         } else {
+            platform.answers = {Answer::Ok};
             QTest::mouseClick(help.printButton(1), Qt::LeftButton);
         }
         const std::vector<std::string> expected =
@@ -189,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDimhelp)
+VT_GUI_TEST_MAIN(TestDimhelp)
 #include "tst_dimhelp.moc"

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "platform/qtplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -24,5 +25,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtPrinter)
+VT_GUI_TEST_MAIN(TestQtPrinter)
 #include "tst_qtprinter.moc"

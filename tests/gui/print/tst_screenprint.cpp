@@ -3,8 +3,7 @@
 
 #include "print/printscreenwindow.h"
 #include "print/screenprinter.h"
-#include "printtestout.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -65,7 +64,7 @@ private slots:
         QFETCH(bool, printerError);
         QFETCH(QStringList, titles);
         ScriptedPlatform platform;
-        platform.answers.push_back(Answer::Yes);
+        for (const QString& t : titles) platform.answers.push_back(t == "Inquiry" ? Answer::Yes : Answer::Ok);
         if (noCapture) platform.screen = QImage();
         platform.scriptedPrinter().hasPrinter = !noPrinter;
         platform.scriptedPrinter().failPrint = printerError;
@@ -145,7 +144,7 @@ private slots:
         QCOMPARE(int(printer.printedImages.size()), 1);
         const QImage& page = printer.printedImages[0];
         QCOMPARE(page.size(), QSize(816, 620));
-        QVERIFY(page.save(printTestOut("screen-print.png")));
+        QVERIFY(page.save(test::outDir() + "/screen-print.png"));
 
         bool maximizedAtSecondPrint = true;
         printer.onPrintImage = [&](const QImage&) { maximizedAtSecondPrint = w->isMaximized(); };
@@ -157,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreenPrint)
+VT_GUI_TEST_MAIN(TestScreenPrint)
 #include "tst_screenprint.moc"

@@ -3,7 +3,7 @@
 
 #include "print/printwindowpage.h"
 #include "print/windowpage.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPage)
+VT_GUI_TEST_MAIN(TestWindowPage)
 #include "tst_windowpage.moc"

@@ -3,8 +3,7 @@
 
 #include "print/worksheetpage.h"
 #include "print/worksheets.h"
-#include "printtestout.h"
-#include "support/scriptedplatform.h"
+#include "support/guifixture.h"
 
 using namespace veltrace;
 
@@ -79,7 +78,7 @@ private slots:
             // The title sits below the drawing, starting at (250, 500).
             QVERIFY(hasInk(img, int(500 * scaleY), int(520 * scaleY)));
             QVERIFY(!hasInk(img, int(540 * scaleY), img.height() - 1));
-            QVERIFY(img.save(printTestOut(QString("worksheet-%1.png").arg(page))));
+            QVERIFY(img.save(test::outDir() + QString("/worksheet-%1.png").arg(page)));
         }
     }
 
@@ -132,6 +131,7 @@ private slots:
         QFETCH(int, kept);
         FlakyPlatform platform(failingBegin);
         platform.flaky.failPrint = failingEnd;
+        platform.answers = {Answer::Ok};
         QCOMPARE(printworksheets(platform, nullptr), PrintOutcome::Failed);
 
         QCOMPARE(int(platform.flaky.documents.size()), kept);
@@ -154,5 +154,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestWorksheets)
+VT_GUI_TEST_MAIN(TestWorksheets)
 #include "tst_worksheets.moc"

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/guifixture.h"
 #include "support/widgetpicture.h"
 #include "widgets/appstyle.h"
 
@@ -126,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppStyle)
+VT_GUI_TEST_MAIN(TestAppStyle)
 #include "test_appstyle.moc"

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "support/guifixture.h"
 #include "widgets/entrybox.h"
 
 using namespace veltrace;
@@ -416,5 +417,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EntryBoxTest)
+VT_GUI_TEST_MAIN(EntryBoxTest)
 #include "test_entrybox.moc"

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "support/guifixture.h"
 #include "support/widgetpicture.h"
 #include "widgets/fittext.h"
 
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFitText)
+VT_GUI_TEST_MAIN(TestFitText)
 #include "test_fittext.moc"

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "support/guifixture.h"
 #include "support/widgetpicture.h"
 #include "widgets/wraplabel.h"
 
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWrapLabel)
+VT_GUI_TEST_MAIN(TestWrapLabel)
 #include "test_wraplabel.moc"
