@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "widgets/lettering.h"
+
 #ifdef VT_HAVE_CUPS
 #include "platform/cupsjob.h"
 #endif
@@ -48,6 +50,7 @@ bool QtPrinter::selectPrinter(QWidget* parent) {
     if (painter_) return false;
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer_.get(), parent);
+    followWindowFont(&dialog, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

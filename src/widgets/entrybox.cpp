@@ -13,6 +13,7 @@
 
 #include "cardata/textrules.h"
 #include "widgets/fittext.h"
+#include "widgets/lettering.h"
 
 namespace veltrace {
 namespace {
@@ -188,6 +189,7 @@ void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
 void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    followWindowFont(menu, this);
     // The menu's Paste goes through the same rule as Ctrl+V.
     for (QAction* a : menu->actions()) {
         // Qt connects it by name in some versions, by member pointer in others.

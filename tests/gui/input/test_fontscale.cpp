@@ -1,11 +1,12 @@
-// Windows of their own (message boxes, result dialogs, menus, file dialogs)
-// letter as the window they belong to, at every window size.
+// Windows of their own (message boxes, result dialogs, menus, file dialogs,
+// the printer choice) letter as the window they belong to, at every window size.
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QtTest>
 
 #include "analysis/analysiswindow.h"
@@ -16,6 +17,8 @@
 #include "dialogs/wrdialog.h"
 #include "inputfixture.h"
 #include "platform/qtplatform.h"
+#include "platform/qtprinter.h"
+#include "widgets/entrybox.h"
 
 using namespace veltrace;
 
@@ -80,6 +83,26 @@ private slots:
         };
         for (QMenu* menu : menus()) checkLettering(menu, want, qPrintable(menu->title()));
         QVERIFY(menus().size() >= 7);
+        // An entry box's own menu, and the printer choice.
+        w->selectTab(2);
+        EntryBox* box = f.box(Input::Wheelbase);
+        const QPoint middle = box->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, box->mapToGlobal(middle));
+        QCoreApplication::sendEvent(box, &menuKey);
+        auto* boxMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(boxMenu);
+        checkLettering(boxMenu, want, "entry box menu");
+        boxMenu->close();
+        int printDialogPx = 0;
+        QTimer::singleShot(0, w, [&printDialogPx] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                printDialogPx = px(dialog);
+                dialog->reject();
+            }
+        });
+        QtPrinter printer;
+        QVERIFY(!printer.selectPrinter(w));
+        QCOMPARE(printDialogPx, want);
 
         checkLettering(w->frontRollCenterPage()->rcDialog(), want, "rc");
         f.load(kCompleteCar);
