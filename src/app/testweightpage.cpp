@@ -122,7 +122,7 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     rows->setLayout(rowGrid);
 
     // Narrow, the side percentages go under the rear corners so that the
-    // picture has the width beside the rows.
+    // picture leaves the rows the width beside it.
     auto arrange = [=, sides = std::array{percentCells[2], percentCells[3]}](QGridLayout& page, bool narrow) {
         emptyGrid(*view);
         view->addWidget(frontRow, 0, 0, 1, 3);
@@ -137,6 +137,8 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
             view->addWidget(sides[1], 1, 2, Qt::AlignRight | Qt::AlignVCenter);
         }
         view->setVerticalSpacing(2);
+        // The rows' long descriptions need every line of height beside it.
+        rowGrid->setVerticalSpacing(narrow ? 2 : -1);
         view->setRowStretch(1, 1);
         view->setColumnStretch(1, 1);
         PictureLayout::rowsUnderOrBeside(picture, side, rows)(page, narrow);

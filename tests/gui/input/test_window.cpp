@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 
+#include "app/picturelayout.h"
 #include "app/simpleinputpage.h"
 #include "diagrams/diagramwidget.h"
 #include "diagrams/drawkit.h"
@@ -107,7 +108,9 @@ private slots:
         QFETCH(int, diagram);
         QFETCH(QSize, screen);
         f->load(kCompleteCar);
-        f->window->resize(InputWindow::startupSize(screen));
+        // Shown first in the smallest window, then in this one: a page
+        // laid out for little room takes the room it gets later.
+        f->window->resize(InputWindow::startupSize(QSize(640, 480)));
         if (view == "stock") f->car().swaybartype = "stock";
         if (view.startsWith("mnu")) {
             f->window->mnuuncheck();
@@ -115,6 +118,8 @@ private slots:
         }
         f->window->selectTab(tab);
         if (view.toInt() > 0) f->box(view.toInt())->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        f->window->resize(InputWindow::startupSize(screen));
         QCoreApplication::processEvents();
         QCOMPARE(f->window->currentTab(), tab);
         int seen = 0;
@@ -150,6 +155,19 @@ private slots:
             }
         }
         QCOMPARE(seen, 1);
+        // A large window has the room for the rows under the diagram.
+        if (screen.height() >= 1024)
+            for (PictureLayout* l : f->window->findChildren<PictureLayout*>())
+                QVERIFY2(!l->isVisible() || !l->isNarrow(), "rows beside the diagram in a large window");
+        // What makes room for the diagram keeps the words around it whole.
+        for (QLabel* l : f->window->findChildren<QLabel*>()) {
+            if (!l->isVisible() || !l->wordWrap()) continue;
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()),
+                     qPrintable(QStringLiteral("'%1' %2 high, needs %3")
+                                    .arg(l->text())
+                                    .arg(l->height())
+                                    .arg(l->heightForWidth(l->width()))));
+        }
     }
 
     // changefrm copies the hidden window's captions in screen order.
