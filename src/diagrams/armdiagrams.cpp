@@ -83,8 +83,9 @@ std::vector<qreal> spread(const std::vector<qreal>& wanted, qreal gap) {
 // Clear room around every letter, in pixels of the natural size.
 constexpr qreal kLetterRoom = 2;
 constexpr qreal kPointLetterPx = 13;
-// Dimension lines with their arrowheads, as wide as the letters must avoid.
-constexpr qreal kDimensionWidth = 5;
+// Dimension lines with their arrowheads (a third of their 8 long either
+// side, and the pen), as wide as the letters must avoid.
+constexpr qreal kDimensionWidth = 2 * 8 * 0.33 + 1;
 
 class ArmPainter {
 public:

@@ -4,8 +4,10 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 
+#include "app/frontrollcenterpage.h"
 #include "app/picturelayout.h"
 #include "app/simpleinputpage.h"
+#include "diagrams/armpictureview.h"
 #include "diagrams/diagramwidget.h"
 #include "diagrams/drawkit.h"
 #include "diagrams/recorder.h"
@@ -167,6 +169,60 @@ private slots:
                                     .arg(l->text())
                                     .arg(l->height())
                                     .arg(l->heightForWidth(l->width()))));
+        }
+    }
+
+    // The A-arm pictures of the twelve Front Roll Center screens, both
+    // styles: one size on every screen, whole, clear and as large in their
+    // words as the window's text.
+    void armPictureInTheWindow_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("ford");
+        for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)})
+            for (bool ford : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3")
+                                             .arg(ford ? "Ford" : "GM")
+                                             .arg(screen.width())
+                                             .arg(screen.height())))
+                    << screen << ford;
+    }
+    void armPictureInTheWindow() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, ford);
+        f->load(kCompleteCar);
+        f->window->resize(InputWindow::startupSize(screen));
+        f->answer({Answer::Cancel, Answer::No});  // no import, no worksheets
+        f->window->selectTab(10);
+        FrontRollCenterPage* page = f->window->frontRollCenterPage();
+        page->setFordChecked(ford);
+        QCoreApplication::processEvents();
+        ArmPictureView* view = page->pictureView();
+        QSize first;
+        for (int m = 1; m <= 12; ++m) {
+            QCOMPARE(page->screen(), m);
+            QVERIFY(view->isDrawn());
+            const QString what = QStringLiteral("screen %1 (%2x%3)").arg(m).arg(view->width()).arg(view->height());
+            if (m == 1) first = view->pictureRect().size();
+            QCOMPARE(view->pictureRect().size(), first);
+            const qreal scale = view->pictureRect().width() / qreal(kArmPictureSize.width());
+            QVERIFY2(scale >= 0.55, qPrintable(what));
+            draw::Recorder drawing(view->size());
+            {
+                QPainter p(&drawing);
+                view->render(&p);
+            }
+            const QStringList found = draw::clashes(drawing, 1.5 * scale);
+            QVERIFY2(found.isEmpty(), qPrintable(what + u'\n' + found.join(u'\n')));
+            const QFontMetricsF window(view->font());
+            for (const draw::DrawnText& t : drawing.texts()) {
+                const QString word = what + QStringLiteral(": '%1'").arg(t.text);
+                QVERIFY2(QRectF(view->pictureRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box),
+                         qPrintable(word + " cut off"));
+                QVERIFY2(t.box.height() >= window.tightBoundingRect(t.text).height() - 1,
+                         qPrintable(word + " smaller than the window's text"));
+            }
+            if (m < 12) page->next();
+            QCoreApplication::processEvents();
         }
     }
 
