@@ -48,11 +48,18 @@ struct GuiFixture {
 };
 
 // Watches for dialogs that run their own event loop (exec() makes them
-// application modal). Each goes to the next handler a test queued, called
-// once the dialog's loop runs; without one it fails the test and is closed.
+// application modal). Each goes to the next handler the running test queued,
+// called once the dialog's loop runs; without one it fails the test and is
+// closed. Handlers an earlier test left are dropped, failing this one.
 class DialogWatch : public QObject {
 public:
     using Handler = std::function<void(QDialog*)>;
+
+    static QString runningTest() {
+        const char* function = QTest::currentTestFunction();
+        if (!function) return {};
+        return QStringLiteral("%1(%2)").arg(function, QTest::currentDataTag());
+    }
 
     DialogWatch() {
         qApp->installEventFilter(this);
@@ -65,7 +72,11 @@ public:
         return watch;
     }
 
-    std::deque<Handler> handlers;
+    struct Queued {
+        QString test;
+        Handler handle;
+    };
+    std::deque<Queued> handlers;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -73,8 +84,15 @@ protected:
         auto* dialog = qobject_cast<QDialog*>(object);
         if (!dialog || !dialog->isWindow() || dialog->windowModality() != Qt::ApplicationModal)
             return false;
+        const QString test = runningTest();
+        if (!handlers.empty() && handlers.front().test != test) {
+            fail(QStringLiteral("%1 dialog handlers left unused by %2")
+                     .arg(handlers.size())
+                     .arg(handlers.front().test));
+            handlers.clear();
+        }
         if (!handlers.empty()) {
-            Handler handle = std::move(handlers.front());
+            Handler handle = std::move(handlers.front().handle);
             handlers.pop_front();
             QTimer::singleShot(0, dialog, [dialog, handle] { handle(dialog); });
             return false;
@@ -82,17 +100,21 @@ protected:
         QString what = QStringLiteral("%1 \"%2\"").arg(dialog->metaObject()->className(),
                                                        dialog->windowTitle());
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) what += QStringLiteral(": ") + box->text();
-        if (QTest::currentTestFunction())
-            QTest::qFail(qPrintable(QStringLiteral("unexpected dialog ") + what), __FILE__, __LINE__);
+        fail(QStringLiteral("unexpected dialog ") + what);
         QTimer::singleShot(0, dialog, &QDialog::reject);
         return false;
+    }
+
+private:
+    static void fail(const QString& why) {
+        if (QTest::currentTestFunction()) QTest::qFail(qPrintable(why), __FILE__, __LINE__);
     }
 };
 
 // The next dialog run with exec() goes to `handle`, which answers it.
 inline void takeNextDialog(DialogWatch::Handler handle) {
     if (DialogWatch* watch = DialogWatch::instance())
-        watch->handlers.push_back(std::move(handle));
+        watch->handlers.push_back({DialogWatch::runningTest(), std::move(handle)});
     else
         qFatal("takeNextDialog needs VT_GUI_TEST_MAIN");
 }

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
 #include <cstdio>
 
+#include "analysis/analysiswindow.h"
 #include "app/testweightpage.h"
 #include "gui/input/inputfixture.h"
 #include "support/guifixture.h"
@@ -67,12 +69,23 @@ QStringList inputTexts(InputFixture& f) {
     return t;
 }
 
-// Every label of the window, named, so that a difference says where.
-QStringList labelTexts(InputFixture& f) {
+// Every label of a window, named, so that a difference says where.
+QStringList labelTexts(const QWidget& window) {
     QStringList t;
-    for (const QLabel* label : f.window->findChildren<QLabel*>())
+    for (const QLabel* label : window.findChildren<QLabel*>())
         t << label->objectName() + u'=' + label->text();
     return t;
+}
+
+// The Car Summary of the analysis window over the same car.
+QStringList summaryTexts(InputFixture& f) {
+    AnalysisWindow analysis(f.platform, f.car(), f.in());
+    analysis.setAttribute(Qt::WA_DeleteOnClose, false);
+    analysis.show();
+    auto* tabs = analysis.findChild<QTabBar*>("TabStrip1");
+    if (!tabs) return {};
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    return labelTexts(analysis);
 }
 
 void typeInto(EntryBox* box, const QString& text) {
@@ -84,9 +97,10 @@ void typeInto(EntryBox* box, const QString& text) {
 }
 
 // What a user sees and keeps: the car typed in, Test pressed on the
-// Add Test Weight tab, saved, and opened in a new window.
+// Add Test Weight tab, the Car Summary, the car saved and opened in a new
+// window.
 struct Seen {
-    QStringList typed, labels, reopened, reopenedLabels;
+    QStringList typed, labels, summary, reopened, reopenedLabels;
     QByteArray file;
 };
 
@@ -100,7 +114,8 @@ Seen typeSaveAndOpen(const QString& path) {
         }
         QTest::mouseClick(f.child("btnaddtest"), Qt::LeftButton);
         s.typed = inputTexts(f);
-        s.labels = labelTexts(f);
+        s.labels = labelTexts(*f.window);
+        s.summary = summaryTexts(f);
         f.platform.files.push_back(path);
         f.window->menuItem("mnusave")->trigger();
     }
@@ -111,7 +126,7 @@ Seen typeSaveAndOpen(const QString& path) {
     f.window->menuItem("mnuopen")->trigger();
     f.window->menuItem("mnuaddweight")->trigger();
     s.reopened = inputTexts(f);
-    s.reopenedLabels = labelTexts(f);
+    s.reopenedLabels = labelTexts(*f.window);
     return s;
 }
 
@@ -134,6 +149,8 @@ private slots:
         QVERIFY2(c.labels.filter(QRegularExpression("=\\d+\\.\\d$")).size() >= 4,
                  qPrintable(c.labels.join(u'\n')));
         QVERIFY(c.file.contains("30.5"));
+        QVERIFY2(c.summary.filter(QRegularExpression("=\\d+\\.\\d+$")).size() >= 4,
+                 qPrintable(c.summary.join(u'\n')));
 
         if (!useLocale(kCommaLocale))
             QSKIP("the de_DE.UTF-8 locale is not installed (tools/deps.sh makes it)");
@@ -147,6 +164,7 @@ private slots:
         const Seen comma = typeSaveAndOpen(path);
         QCOMPARE(comma.typed, c.typed);
         QCOMPARE(comma.labels, c.labels);
+        QCOMPARE(comma.summary, c.summary);
         QCOMPARE(comma.file, c.file);
         QCOMPARE(comma.reopened, c.reopened);
         QCOMPARE(comma.reopenedLabels, c.reopenedLabels);

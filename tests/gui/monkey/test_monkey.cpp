@@ -1,8 +1,8 @@
 // Monkey test: thousands of random keys, clicks, tab switches and menu items
 // on the program's windows, with random answers to every message box and file
 // dialog. After every action: no bad number text on screen, a window left to
-// use, one frame per input tab, and the sway bar diameters (boxes 44 and 45)
-// untouched by anything but their own writers.
+// use, one frame per input tab, and the sway bar diameters (the outer and
+// inner diameter boxes) untouched by anything but their own writers.
 //
 // Deterministic: VT_MONKEY_SEED and VT_MONKEY_STEPS override the fixed seeds
 // and the step count, e.g. to replay a failure's seed with more steps;
@@ -46,6 +46,8 @@
 using namespace veltrace;
 
 namespace {
+
+const Input::Id kSwayBoxes[2] = {Input::SwayBarOuter, Input::SwayBarInner};
 
 // A number that must never reach the screen: nan, inf, infinity (signed or
 // not) or a negative zero, as a token of its own ("inches" and
@@ -201,7 +203,7 @@ private:
         QApplication::setActiveWindow(&program_->input());
         settle();
         // Half the runs start from a complete car, so that the calculations
-        // and the summary (which lends out boxes 44 and 45) have work to do.
+        // and the summary (which lends out the sway bar diameters) have work to do.
         if (roll(2) == 0) program_->input().files().loadFile(valid_);
         settle();
         remember();
@@ -322,10 +324,12 @@ private:
     }
 
     bool isSwayBox(QWidget* w) {
-        return w == program_->input().boxes().box(44) || w == program_->input().boxes().box(45);
+        for (Input::Id box : kSwayBoxes)
+            if (w == program_->input().boxes().box(box)) return true;
+        return false;
     }
 
-    // Typing into boxes 44 and 45, or pressing the Sway Bar's Clear button
+    // Typing into the diameter boxes, or pressing the Sway Bar's Clear button
     // (by mouse, Space or Enter), writes them.
     bool writesSwayBoxes(QWidget* w) { return isSwayBox(w) || w->objectName() == "btncancel13"; }
 
@@ -424,10 +428,9 @@ private:
         window->close();
     }
 
-    // Boxes 44 and 45 as the user or their legitimate writers left them.
+    // The diameters as the user or their legitimate writers left them.
     void remember() {
-        sway_[0] = inputs().text(44);
-        sway_[1] = inputs().text(45);
+        for (int k = 0; k < 2; ++k) sway_[k] = inputs().text(kSwayBoxes[k]);
     }
 
     bool programEnded() { return !program_->input().isVisible() && !program_->analysisWindow(); }
@@ -483,7 +486,7 @@ private:
         }
 
         for (int k = 0; k < 2; ++k) {
-            const int box = 44 + k;
+            const Input::Id box = kSwayBoxes[k];
             const std::string now = inputs().text(box);
             if (QString::fromStdString(now) != in.boxes().box(box)->text())
                 return QString("box %1 shows '%2' but holds '%3'")
@@ -580,7 +583,7 @@ private slots:
     void checksCatchFaults_data() {
         QTest::addColumn<QString>("fault");
         for (const char* f :
-             {"label", "title", "box 44", "box 45", "no window", "two frames", "disabled"})
+             {"label", "title", "outer diameter", "inner diameter", "no window", "two frames", "disabled"})
             QTest::newRow(f) << QString(f);
     }
     void checksCatchFaults() {
@@ -592,8 +595,8 @@ private slots:
             (new QLabel("1500 lbs. -0", in.frame(in.currentTab() - 1)))->show();
         } else if (fault == "title") {
             in.setWindowTitle("CG: nan");
-        } else if (fault.startsWith("box")) {
-            const int box = fault.mid(4).toInt();
+        } else if (fault.endsWith("diameter")) {
+            const Input::Id box = kSwayBoxes[fault == "outer diameter" ? 0 : 1];
             in.inputs().setText(box, in.inputs().value(box) == 0 ? "2.5" : "0");
         } else if (fault == "no window") {
             in.hide();
@@ -610,13 +613,18 @@ private slots:
     void clearButtons_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QList<int>>("boxes");
-        QTest::newRow("wheelbase") << 2 << QList<int>{0};
-        QTest::newRow("tire centers") << 3 << QList<int>{1, 2, 3, 4};
-        QTest::newRow("scale weight") << 4 << QList<int>{10, 11, 12, 13};
-        QTest::newRow("center of gravity") << 5 << QList<int>{5, 6, 7, 8, 9};
-        QTest::newRow("unsprung weight") << 6 << QList<int>{14, 15, 16, 17};
-        QTest::newRow("rear roll center") << 11 << QList<int>{30, 31};
-        QTest::newRow("spring rates") << 14 << QList<int>{48, 49, 50, 51};
+        using I = Input;
+        QTest::newRow("wheelbase") << 2 << QList<int>{I::Wheelbase};
+        QTest::newRow("tire centers")
+            << 3 << QList<int>{I::TireCenterRF, I::TireCenterLF, I::TireCenterRR, I::TireCenterLR};
+        QTest::newRow("scale weight") << 4 << QList<int>{I::ScaleRF, I::ScaleLF, I::ScaleRR, I::ScaleLR};
+        QTest::newRow("center of gravity")
+            << 5 << QList<int>{I::TotalWeight, I::RollingRadius, I::FrontWeightLevel, I::RearLift,
+                               I::FrontWeightLifted};
+        QTest::newRow("unsprung weight")
+            << 6 << QList<int>{I::UnsprungRF, I::UnsprungLF, I::UnsprungRR, I::UnsprungLR};
+        QTest::newRow("rear roll center") << 11 << QList<int>{I::PanhardAxleHeight, I::PanhardFrameHeight};
+        QTest::newRow("spring rates") << 14 << QList<int>{I::SpringRF, I::SpringLF, I::SpringRR, I::SpringLR};
     }
     void clearButtons() {
         QFETCH(int, tab);
@@ -626,14 +634,14 @@ private slots:
         program.start(QSize(1024, 768));
         InputWindow& in = program.input();
         in.selectTab(tab);
-        for (int i = 0; i < 52; ++i) in.inputs().setText(i, "7");
+        for (int i = 0; i < Input::Count; ++i) in.inputs().setText(i, "7");
         QTest::mouseClick(in.simplePage(tab)->clearButton(), Qt::LeftButton);
-        for (int i = 0; i < 52; ++i)
+        for (int i = 0; i < Input::Count; ++i)
             QCOMPARE(in.inputs().text(i), std::string(boxes.contains(i) ? "0" : "7"));
         QCOMPARE(platform.shown.size(), size_t(0));
     }
 
-    // The summary lends out boxes 44 and 45 and gives them back in the plain
+    // The summary lends out the sway bar diameters and gives them back in the plain
     // text form, whatever they held.
     void summaryGivesBackSwayBar_data() {
         QTest::addColumn<QString>("typed");
@@ -652,10 +660,10 @@ private slots:
         program.start(QSize(1024, 768));
         InputWindow& in = program.input();
         QVERIFY(in.files().loadFile(dir_.path() + "/valid.qbx"));
-        in.inputs().setText(44, typed.toStdString());
+        in.inputs().setText(Input::SwayBarOuter, typed.toStdString());
         in.menuItem("mnucarsummary")->trigger();
         QVERIFY(program.analysisWindow() && program.analysisWindow()->isVisible());
-        const QString now = QString::fromStdString(in.inputs().text(44));
+        const QString now = QString::fromStdString(in.inputs().text(Input::SwayBarOuter));
         qInfo() << typed.left(20) << "->" << now.left(40);
         QVERIFY2(!kBadNumber.match(now).hasMatch(), qPrintable(now));
         if (after != "?") QCOMPARE(now, after);

@@ -87,10 +87,9 @@ FileDialogSeen look(QFileDialog* dialog) {
 void answerFileDialog(FileDialogSeen& seen, const QString& path) {
     answerNext([&seen, path](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files) seen = look(files);
         seen.className = dialog->metaObject()->className();
         if (!files) return;
-        seen = look(files);
-        seen.className = dialog->metaObject()->className();
         if (path.isEmpty()) {
             QTest::keyClick(files, Qt::Key_Escape);
         } else {
@@ -108,8 +107,6 @@ struct DesktopWindow {
     DesktopWindow() {
         FrcLabels labels;
         window = std::make_unique<InputWindow>(platform, labels.changefrm());
-        window->endProgram = [] {};
-        window->openAnalysis = [](int, bool) {};
         window->startUp(QSize(800, 600));
         window->show();
     }
