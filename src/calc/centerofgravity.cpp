@@ -18,21 +18,21 @@ CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, int style) {
     car.cgpos = {0, 0, 0};
 
     if (style == 1) {
-        for (int i = 0; i <= 13; ++i) {
+        for (int i = Input::Wheelbase; i <= Input::ScaleLR; ++i) {
             const auto v = strictNumber(in.text(i));
             if (!v) return CgOutcome::DataError;
             if (!(*v > 0)) return CgOutcome::SuspensionError;
         }
     }
 
-    const double L = in.value(0);
-    const double tRF = in.value(1), tLF = in.value(2), tRR = in.value(3), tLR = in.value(4);
-    const double W = in.value(5);
-    const double r = in.value(6);
-    const double F1 = in.value(7);
-    const double H = in.value(8);
-    const double F2 = in.value(9);
-    const double wRF = in.value(10), wLF = in.value(11), wRR = in.value(12), wLR = in.value(13);
+    const double L = in.value(Input::Wheelbase);
+    const double tRF = in.value(Input::TireCenterRF), tLF = in.value(Input::TireCenterLF), tRR = in.value(Input::TireCenterRR), tLR = in.value(Input::TireCenterLR);
+    const double W = in.value(Input::TotalWeight);
+    const double r = in.value(Input::RollingRadius);
+    const double F1 = in.value(Input::FrontWeightLevel);
+    const double H = in.value(Input::RearLift);
+    const double F2 = in.value(Input::FrontWeightLifted);
+    const double wRF = in.value(Input::ScaleRF), wLF = in.value(Input::ScaleLF), wRR = in.value(Input::ScaleRR), wLR = in.value(Input::ScaleLR);
 
     if (W == 0) return CgOutcome::DataError;
     if (!store(((wRF * tRF + tRR * wRR) - (tLR * wLR + wLF * tLF)) / W, car.cgpos[0]))

@@ -35,9 +35,9 @@ crossweight::crossweight(const CrossInfo& info) {
 }
 
 CrossInfo crossInfo(const InputTexts& in, const CarData& car) {
-    return {in.value(0),  in.value(2),  in.value(1),  in.value(4),
-            in.value(3),  in.value(11), in.value(10), in.value(13),
-            in.value(12), car.cgpos[0], car.cgpos[1], car.cgpos[2]};
+    return {in.value(Input::Wheelbase),  in.value(Input::TireCenterLF),  in.value(Input::TireCenterRF),  in.value(Input::TireCenterLR),
+            in.value(Input::TireCenterRR),  in.value(Input::ScaleLF), in.value(Input::ScaleRF), in.value(Input::ScaleLR),
+            in.value(Input::ScaleRR), car.cgpos[0], car.cgpos[1], car.cgpos[2]};
 }
 
 std::optional<CrossDisplay> crossDisplay(const InputTexts& in, const CarData& car) {
@@ -46,12 +46,12 @@ std::optional<CrossDisplay> crossDisplay(const InputTexts& in, const CarData& ca
     CrossDisplay d;
     auto cut = [](double x) { return leftChars(signedText(x), 5); };
     d.preload = {cut(cw.LF), cut(cw.RF), cut(cw.LR), cut(cw.RR)};
-    const double total = in.value(5);
+    const double total = in.value(Input::TotalWeight);
     if (total == 0) {
         d.lfrr = d.rflr = "0";
         return d;
     }
-    const double p = floorTenths((in.value(12) + in.value(11)) * 100 / total);
+    const double p = floorTenths((in.value(Input::ScaleRR) + in.value(Input::ScaleLF)) * 100 / total);
     d.lfrr = plainText(p);
     d.rflr = plainText(100 - p);
     return d;

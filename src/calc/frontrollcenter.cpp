@@ -175,8 +175,8 @@ FrcOutcome frontRollCenter(CarData& car, double tR, double tL) {
 }
 
 FrcOutcome frollcenterCalc(const InputTexts& in, CarData& car, int style) {
-    const double tR = in.value(1);
-    const double tL = in.value(2);
+    const double tR = in.value(Input::TireCenterRF);
+    const double tL = in.value(Input::TireCenterLF);
     if (style == 1) {
         for (int flat = 0; flat < kArmPointCount; ++flat)
             if (car.arm(flat) == 0) return FrcOutcome::SuspensionError;

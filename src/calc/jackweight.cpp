@@ -8,15 +8,15 @@ void jackRefill(JackBoxes& boxes, const InputTexts& in) {
     bool anyZero = false;
     for (const std::string& b : boxes) anyZero = anyZero || leadingNumber(b) == 0;
     if (!anyZero) return;
-    boxes = {plainText(in.value(11)), plainText(in.value(10)), plainText(in.value(13)),
-             plainText(in.value(12))};
+    boxes = {plainText(in.value(Input::ScaleLF)), plainText(in.value(Input::ScaleRF)), plainText(in.value(Input::ScaleLR)),
+             plainText(in.value(Input::ScaleRR))};
 }
 
 JackOutcome jackRule(int box, JackBoxes& boxes, const InputTexts& in, const CarData& car) {
-    const double tRF = in.value(1), tLF = in.value(2), tRR = in.value(3), tLR = in.value(4);
+    const double tRF = in.value(Input::TireCenterRF), tLF = in.value(Input::TireCenterLF), tRR = in.value(Input::TireCenterRR), tLR = in.value(Input::TireCenterLR);
     if (tRF == 0 || tLF == 0 || tRR == 0 || tLR == 0) return JackOutcome::Skipped;
-    const double sLF = in.value(11), sRF = in.value(10), sLR = in.value(13), sRR = in.value(12);
-    const double w = in.value(5), y = car.cgpos[0];
+    const double sLF = in.value(Input::ScaleLF), sRF = in.value(Input::ScaleRF), sLR = in.value(Input::ScaleLR), sRR = in.value(Input::ScaleRR);
+    const double w = in.value(Input::TotalWeight), y = car.cgpos[0];
     enum { LF, RF, LR, RR };
     // Each step reads the boxes as the steps before it left them.
     auto j = [&](int i) { return leadingNumber(boxes[i]); };
@@ -57,10 +57,10 @@ JackOutcome jackRule(int box, JackBoxes& boxes, const InputTexts& in, const CarD
 }
 
 void jackWriteBack(const JackBoxes& boxes, InputTexts& in) {
-    in.setValue(11, leadingNumber(boxes[0]));
-    in.setValue(10, leadingNumber(boxes[1]));
-    in.setValue(13, leadingNumber(boxes[2]));
-    in.setValue(12, leadingNumber(boxes[3]));
+    in.setValue(Input::ScaleLF, leadingNumber(boxes[0]));
+    in.setValue(Input::ScaleRF, leadingNumber(boxes[1]));
+    in.setValue(Input::ScaleLR, leadingNumber(boxes[2]));
+    in.setValue(Input::ScaleRR, leadingNumber(boxes[3]));
 }
 
 }  // namespace veltrace

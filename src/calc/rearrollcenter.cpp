@@ -5,8 +5,8 @@
 namespace veltrace {
 
 RrcOutcome rearrollcenter(const InputTexts& in, CarData& car, int /*style*/) {
-    const double a = in.value(30);
-    const double b = in.value(31);
+    const double a = in.value(Input::PanhardAxleHeight);
+    const double b = in.value(Input::PanhardFrameHeight);
     if (a == 0 || b == 0) return RrcOutcome::DataError;
     const double h = (b + a) / 2;
     if (!std::isfinite(h)) return RrcOutcome::DataError;

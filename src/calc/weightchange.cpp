@@ -127,14 +127,15 @@ void weightchange::removefuel(const CarTable& car, const WeightTable& fueldata, 
 }
 
 CarTable buildCarTable(const InputTexts& in, const CarData& car) {
-    return {in.value(11), in.value(10), in.value(13), in.value(12), in.value(0),
-            in.value(2),  in.value(1),  in.value(4),  in.value(3),  car.cgpos[1]};
+    return {in.value(Input::ScaleLF), in.value(Input::ScaleRF), in.value(Input::ScaleLR), in.value(Input::ScaleRR), in.value(Input::Wheelbase),
+            in.value(Input::TireCenterLF),  in.value(Input::TireCenterRF),  in.value(Input::TireCenterLR),  in.value(Input::TireCenterRR),  car.cgpos[1]};
 }
 
 namespace {
 
-WeightTable readTable(const InputTexts& in, int first) {
-    return {in.value(first), in.value(first + 1), in.value(first + 2), in.value(first + 3)};
+WeightTable readTable(const InputTexts& in, InputGroup tab) {
+    const InputRange r = inputsOf(tab);
+    return {in.value(r[0]), in.value(r[1]), in.value(r[2]), in.value(r[3])};
 }
 
 // The undone car: the scale weights and CG height without the remembered load.
@@ -172,9 +173,9 @@ WeightRun undoThenApply(InputTexts& in, CarData& car, Undo undo, Apply apply) {
 }  // namespace
 
 WeightRun add_weight(InputTexts& in, CarData& car) {
-    for (int i = 0; i <= 17; ++i)
+    for (int i = Input::Wheelbase; i <= Input::UnsprungLR; ++i)
         if (!(in.value(i) > 0)) return {};
-    const WeightTable next = readTable(in, 22);
+    const WeightTable next = readTable(in, InputGroup::AddWeight);
     const WeightTable last = car.addweightdata;
     WeightRun run = undoThenApply(
         in, car, [&](weightchange& r, const CarTable& t) { r.subtractweight(t, last); },
@@ -186,9 +187,9 @@ WeightRun add_weight(InputTexts& in, CarData& car) {
 WeightRun subtract_weight(InputTexts& in, CarData& car) {
     // Only a zero stops here: a scale weight driven below zero by an earlier
     // subtraction passes and is reported by the undo step.
-    for (int i = 0; i <= 17; ++i)
+    for (int i = Input::Wheelbase; i <= Input::UnsprungLR; ++i)
         if (in.value(i) == 0) return {};
-    const WeightTable next = readTable(in, 26);
+    const WeightTable next = readTable(in, InputGroup::SubtractWeight);
     const WeightTable last = car.subweightdata;
     WeightRun run = undoThenApply(
         in, car, [&](weightchange& r, const CarTable& t) { r.addweight(t, last); },
@@ -198,9 +199,9 @@ WeightRun subtract_weight(InputTexts& in, CarData& car) {
 }
 
 WeightRun addedfuel(InputTexts& in, CarData& car, bool alcohol) {
-    for (int i = 0; i <= 17; ++i)
+    for (int i = Input::Wheelbase; i <= Input::UnsprungLR; ++i)
         if (in.value(i) == 0) return {};
-    const WeightTable next = readTable(in, 18);
+    const WeightTable next = readTable(in, InputGroup::Fuel);
     const WeightTable last = car.fueldata;
     const int gtype = alcohol ? 1 : 0;
     WeightRun run = undoThenApply(
@@ -216,32 +217,32 @@ WeightRun addedfuel(InputTexts& in, CarData& car, bool alcohol) {
 
 void storecornerweights(InputTexts& in, CarData& car,
                         double nLF, double nRF, double nLR, double nRR, double h) {
-    in.setValue(10, nRF);
-    in.setValue(11, nLF);
-    in.setValue(12, nRR);
-    in.setValue(13, nLR);
-    in.setValue(5, in.value(10) + in.value(11) + in.value(12) + in.value(13));
-    in.setValue(7, in.value(10) + in.value(11));
+    in.setValue(Input::ScaleRF, nRF);
+    in.setValue(Input::ScaleLF, nLF);
+    in.setValue(Input::ScaleRR, nRR);
+    in.setValue(Input::ScaleLR, nLR);
+    in.setValue(Input::TotalWeight, in.value(Input::ScaleRF) + in.value(Input::ScaleLF) + in.value(Input::ScaleRR) + in.value(Input::ScaleLR));
+    in.setValue(Input::FrontWeightLevel, in.value(Input::ScaleRF) + in.value(Input::ScaleLF));
     car.cgpos[1] = h;
 
     // The front weight the CG calculation would see with the rear raised by E.
     // With E at or beyond the wheelbase there is no such reading: box 9 keeps
     // its text rather than receive a made-up number.
-    const double e = in.value(8), w = in.value(5), r = in.value(6), l = in.value(0),
-                 f = in.value(7);
+    const double e = in.value(Input::RearLift), w = in.value(Input::TotalWeight), r = in.value(Input::RollingRadius), l = in.value(Input::Wheelbase),
+                 f = in.value(Input::FrontWeightLevel);
     const double run = l * l - e * e;
     if (!(run > 0)) return;
     const double jacked = e * w * (h - r) / (std::sqrt(run) * l) + f;
     if (!std::isfinite(jacked)) return;
-    in.setValue(9, jacked);
+    in.setValue(Input::FrontWeightLifted, jacked);
 }
 
 WeightLabels weightLabels(const InputTexts& in) {
-    const double total = in.value(5);
+    const double total = in.value(Input::TotalWeight);
     if (total == 0) return {"0", "0", "0", "0", "0", "0", "0", "0"};
     auto corner = [&](int i) { return plainText(floorTenths(in.value(i))); };
-    const double front = floorWhole((in.value(11) + in.value(10)) / total * 100);
-    const double left = floorWhole((in.value(13) + in.value(11)) / total * 100);
+    const double front = floorWhole((in.value(Input::ScaleLF) + in.value(Input::ScaleRF)) / total * 100);
+    const double left = floorWhole((in.value(Input::ScaleLR) + in.value(Input::ScaleLF)) / total * 100);
     return {corner(11), corner(10), corner(13), corner(12),
             plainText(front), plainText(100 - front), plainText(left), plainText(100 - left)};
 }

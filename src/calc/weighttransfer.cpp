@@ -35,10 +35,10 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     const double q = lateral * std::cos(bank) - std::sin(bank);
     const double k = 1 + lateral * std::sin(bank);
 
-    const double w = in.value(5), l = in.value(0), r = in.value(6);
-    const double lf = in.value(11) * k, rf = in.value(10) * k;
-    const double lr = in.value(13) * k, rr = in.value(12) * k;
-    const double lfu = in.value(15), rfu = in.value(14), lru = in.value(17), rru = in.value(16);
+    const double w = in.value(Input::TotalWeight), l = in.value(Input::Wheelbase), r = in.value(Input::RollingRadius);
+    const double lf = in.value(Input::ScaleLF) * k, rf = in.value(Input::ScaleRF) * k;
+    const double lr = in.value(Input::ScaleLR) * k, rr = in.value(Input::ScaleRR) * k;
+    const double lfu = in.value(Input::UnsprungLF), rfu = in.value(Input::UnsprungRF), lru = in.value(Input::UnsprungLR), rru = in.value(Input::UnsprungRR);
     const double h = car.cgpos[1], b = car.cgpos[2];
     const double rcf = car.rollcenters[1][0], rcr = car.rollcenters[1][1];
 
@@ -57,7 +57,7 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
 
     // The rear labels are written before the front transfer is tried, so a
     // zero front track leaves new rear weights beside the old front ones.
-    const double rearTrack = in.value(3) + in.value(4);
+    const double rearTrack = in.value(Input::TireCenterRR) + in.value(Input::TireCenterLR);
     if (rearTrack == 0) return out;
     const double dr = (sr + rcr * fr + r * q * (rru * k + lru * k)) / rearTrack;
     const double newLR = lr - dr, newRR = rr + dr;
@@ -67,7 +67,7 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     out.values[0] = newLR;
     out.values[1] = newRR;
 
-    const double frontTrack = in.value(1) + in.value(2);
+    const double frontTrack = in.value(Input::TireCenterRF) + in.value(Input::TireCenterLF);
     if (frontTrack == 0) return out;
     const double df = (sf + rcf * ff) / frontTrack;
     const double newLF = lf - df, newRF = rf + df;

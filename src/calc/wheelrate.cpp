@@ -53,28 +53,30 @@ bool wishboneSide(const WheelData& data, int side, double& rate) {
 
 // Fills the front slots of the table from the boxes and the instant centres.
 void fillFront(WheelData& data, const InputTexts& in, const CarData& car) {
+    const InputRange left = inputsOf(InputGroup::MotionLeftFront), right = inputsOf(InputGroup::MotionRightFront);
     for (int slot = 0; slot < 4; ++slot) {
-        data[slot][0] = in.value(32 + slot);
-        data[slot][1] = in.value(36 + slot);
+        data[slot][0] = in.value(left[slot]);
+        data[slot][1] = in.value(right[slot]);
     }
-    for (int slot = 6; slot <= 9; ++slot) data[slot][0] = data[slot][1] = in.value(44 + slot - 6);
+    const InputRange bar = inputsOf(InputGroup::SwayBar);
+    for (int slot = 6; slot <= 9; ++slot) data[slot][0] = data[slot][1] = in.value(bar[slot - 6]);
     data[4][0] = car.instantcenters[0][0];
     data[4][1] = car.instantcenters[0][1];
-    data[5][0] = in.value(49);
-    data[5][1] = in.value(48);
-    data[10][0] = in.value(2);
-    data[10][1] = in.value(1);
+    data[5][0] = in.value(Input::SpringLF);
+    data[5][1] = in.value(Input::SpringRF);
+    data[10][0] = in.value(Input::TireCenterLF);
+    data[10][1] = in.value(Input::TireCenterRF);
 }
 
 void fillRear(WheelData& data, const InputTexts& in) {
-    data[0][0] = in.value(40);
-    data[0][1] = in.value(41);
-    data[1][0] = in.value(4);
-    data[1][1] = in.value(3);
-    data[2][0] = in.value(51);
-    data[2][1] = in.value(50);
-    data[3][0] = in.value(42);
-    data[3][1] = in.value(43);
+    data[0][0] = in.value(Input::LRSpringToCenterline);
+    data[0][1] = in.value(Input::RRSpringToCenterline);
+    data[1][0] = in.value(Input::TireCenterLR);
+    data[1][1] = in.value(Input::TireCenterRR);
+    data[2][0] = in.value(Input::SpringLR);
+    data[2][1] = in.value(Input::SpringRR);
+    data[3][0] = in.value(Input::LRSpringAngle);
+    data[3][1] = in.value(Input::RRSpringAngle);
 }
 
 }  // namespace
@@ -156,8 +158,8 @@ WheelRatesResult wheelrates(const InputTexts& in, CarData& car, int /*style*/) {
 RollCouple rollcouple(const InputTexts& in, CarData& car) {
     RollCouple rc;
     const auto& w = car.wheelratevals;
-    const double F = in.value(1) * w[1] + in.value(2) * w[0];
-    const double Rr = in.value(50) * in.value(41) + in.value(40) * in.value(51);
+    const double F = in.value(Input::TireCenterRF) * w[1] + in.value(Input::TireCenterLF) * w[0];
+    const double Rr = in.value(Input::SpringRR) * in.value(Input::RRSpringToCenterline) + in.value(Input::LRSpringToCenterline) * in.value(Input::SpringLR);
     const double sum = Rr + F;
     double front, rear;
     if (!std::isfinite(sum) || !quotient(100 * F, sum, front) || !quotient(100 * Rr, sum, rear))

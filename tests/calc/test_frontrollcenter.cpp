@@ -141,8 +141,8 @@ class FrontRollCenterChecks : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(FrontRollCenterChecks, InteractiveChecksComputeNothing) {
     const CheckCase& c = GetParam();
     InputTexts in;
-    in.setText(1, c.tR);
-    in.setText(2, c.tL);
+    in.setText(Input::TireCenterRF, c.tR);
+    in.setText(Input::TireCenterLF, c.tL);
     CarData car;
     symmetricArms(car);
     if (c.zeroArmFlat >= 0) car.arm(c.zeroArmFlat) = 0;

@@ -17,13 +17,15 @@ struct Car {
     CarData data;
     Car(const char* tRF, const char* tLF, const char* tRR, const char* tLR, const char* sRF,
         const char* sLF, const char* sRR, const char* sLR, double y) {
-        const char* t[4] = {tRF, tLF, tRR, tLR};
-        const char* s[4] = {sRF, sLF, sRR, sLR};
-        for (int i = 0; i < 4; ++i) {
-            in.setText(1 + i, t[i]);
-            in.setText(10 + i, s[i]);
-        }
-        in.setText(5, "3000");
+        in.setText(Input::TireCenterRF, tRF);
+        in.setText(Input::TireCenterLF, tLF);
+        in.setText(Input::TireCenterRR, tRR);
+        in.setText(Input::TireCenterLR, tLR);
+        in.setText(Input::ScaleRF, sRF);
+        in.setText(Input::ScaleLF, sLF);
+        in.setText(Input::ScaleRR, sRR);
+        in.setText(Input::ScaleLR, sLR);
+        in.setText(Input::TotalWeight, "3000");
         data.cgpos = {y, 15, 50};
     }
 };
@@ -71,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<JackCase>& info) { return std::string(info.param.name); });
 
 TEST(JackRule, NoTireCentresChangesNothing) {
-    for (int missing = 1; missing <= 4; ++missing) {
+    for (Wheel missing : kWheels) {
         Car car = squareCar();
-        car.in.setText(missing, "");
+        car.in.setText(tireCenter(missing), "");
         JackBoxes boxes{"", "750", "750", "750"};
         const JackBoxes before = boxes;
         EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Skipped);
@@ -93,7 +95,7 @@ TEST(JackRule, FailureKeepsWhatWasWritten) {
 
 TEST(JackRule, OverflowFails) {
     Car car = squareCar();
-    car.in.setText(5, "1e308");
+    car.in.setText(Input::TotalWeight, "1e308");
     JackBoxes boxes{"800", "1", "2", "3"};
     EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Failed);
     EXPECT_EQ(boxes, (JackBoxes{"800", "700", "2", "3"}));
@@ -128,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JackWriteBack, ScaleWeightBoxesTakeTheJackWeights) {
     Car car = unequalCar();
     jackWriteBack({"853.333333333333", "646.666666666667", "650", "850lbs"}, car.in);
-    EXPECT_EQ(car.in.text(11), "853.333333333333");
-    EXPECT_EQ(car.in.text(10), "646.666666666667");
-    EXPECT_EQ(car.in.text(13), "650");
-    EXPECT_EQ(car.in.text(12), "850");
+    EXPECT_EQ(car.in.text(Input::ScaleLF), "853.333333333333");
+    EXPECT_EQ(car.in.text(Input::ScaleRF), "646.666666666667");
+    EXPECT_EQ(car.in.text(Input::ScaleLR), "650");
+    EXPECT_EQ(car.in.text(Input::ScaleRR), "850");
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ class RearRollCenter : public ::testing::TestWithParam<RrcCase> {};
 TEST_P(RearRollCenter, MeanPanhardHeightOnTheCenterline) {
     const RrcCase& c = GetParam();
     InputTexts in;
-    in.setText(30, c.axle);
-    in.setText(31, c.frame);
+    in.setText(Input::PanhardAxleHeight, c.axle);
+    in.setText(Input::PanhardFrameHeight, c.frame);
     CarData car;
     car.rollcenters[0][1] = 0.25;
     car.rollcenters[1][1] = 7.5;

@@ -142,17 +142,17 @@ TEST(StoreCornerWeights, WritesBoxesAndAJackReadingForTheNewHeight) {
     CarData car;
     testcar::fill(in, car);
     storecornerweights(in, car, 763.33, 776.67, 770, 790, 15.5);
-    EXPECT_EQ(in.text(10), "776.67");
-    EXPECT_EQ(in.text(11), "763.33");
-    EXPECT_EQ(in.text(12), "790");
-    EXPECT_EQ(in.text(13), "770");
-    EXPECT_EQ(in.text(5), "3100");
-    EXPECT_EQ(in.text(7), "1540");
+    EXPECT_EQ(in.text(Input::ScaleRF), "776.67");
+    EXPECT_EQ(in.text(Input::ScaleLF), "763.33");
+    EXPECT_EQ(in.text(Input::ScaleRR), "790");
+    EXPECT_EQ(in.text(Input::ScaleLR), "770");
+    EXPECT_EQ(in.text(Input::TotalWeight), "3100");
+    EXPECT_EQ(in.text(Input::FrontWeightLevel), "1540");
     EXPECT_EQ(car.cgpos[1], 15.5);
     EXPECT_EQ(car.cgpos[0], 0);
     EXPECT_EQ(car.cgpos[2], 50);
     const double l = 100, e = 10, w = 3100, r = 12;
-    const double h = r + (in.value(9) - in.value(7)) * l * std::sqrt(l * l - e * e) / (e * w);
+    const double h = r + (in.value(Input::FrontWeightLifted) - in.value(Input::FrontWeightLevel)) * l * std::sqrt(l * l - e * e) / (e * w);
     EXPECT_NEAR(h, 15.5, 1e-9);
 }
 
@@ -163,10 +163,10 @@ TEST(StoreCornerWeights, RearElevationAtOrPastWheelbaseLeavesBox9) {
         InputTexts in;
         CarData car;
         testcar::fill(in, car);
-        in.setText(8, elevation);
+        in.setText(Input::RearLift, elevation);
         storecornerweights(in, car, 760, 760, 760, 760, 16);
-        EXPECT_EQ(in.text(9), "1520") << elevation;
-        EXPECT_EQ(in.text(5), "3040");
+        EXPECT_EQ(in.text(Input::FrontWeightLifted), "1520") << elevation;
+        EXPECT_EQ(in.text(Input::TotalWeight), "3040");
         EXPECT_EQ(car.cgpos[1], 16);
     }
 }
@@ -186,11 +186,11 @@ class WeightLabelRule : public testing::TestWithParam<LabelCase> {};
 TEST_P(WeightLabelRule, Texts) {
     const LabelCase& c = GetParam();
     InputTexts in;
-    in.setText(10, c.rf);
-    in.setText(11, c.lf);
-    in.setText(12, c.rr);
-    in.setText(13, c.lr);
-    in.setText(5, c.total);
+    in.setText(Input::ScaleRF, c.rf);
+    in.setText(Input::ScaleLF, c.lf);
+    in.setText(Input::ScaleRR, c.rr);
+    in.setText(Input::ScaleLR, c.lr);
+    in.setText(Input::TotalWeight, c.total);
     const WeightLabels got = weightLabels(in);
     EXPECT_EQ(got.lf, c.want.lf);
     EXPECT_EQ(got.rf, c.want.rf);

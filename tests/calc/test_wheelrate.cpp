@@ -148,7 +148,7 @@ TEST(Panhard, ZeroTrackIsAnError) {
 TEST(WheelRates, FrontFailureKeepsFrontAndStillStoresRear) {
     InputTexts in;
     testcar::completeInputs(in);
-    in.setText(34, "0");  // left pivot-to-ball-joint distance
+    in.setText(Input::LFPivotToBallJoint, "0");  // left pivot-to-ball-joint distance
     CarData car;
     car.instantcenters[0][0] = car.instantcenters[0][1] = -40;
     car.wheelratevals = {111, 222, 0, 0};
@@ -164,9 +164,9 @@ TEST(WheelRates, FrontFailureKeepsFrontAndStillStoresRear) {
 TEST(WheelRates, TableTakesEachSideFromItsOwnBoxes) {
     InputTexts in;
     testcar::completeInputs(in);
-    in.setText(44, "0");  // no bar
-    in.setText(49, "400");  // left front spring
-    in.setText(48, "0");    // right front spring
+    in.setText(Input::SwayBarOuter, "0");  // no bar
+    in.setText(Input::SpringLF, "400");  // left front spring
+    in.setText(Input::SpringRF, "0");    // right front spring
     CarData car;
     car.instantcenters[0][0] = car.instantcenters[0][1] = -40;
     ASSERT_EQ(wheelrates(in, car, 2).frontFailed, false);
@@ -177,7 +177,7 @@ TEST(WheelRates, TableTakesEachSideFromItsOwnBoxes) {
 TEST(WheelRates, RearFailureNamesTheProblemAndKeepsRear) {
     InputTexts in;
     testcar::completeInputs(in);
-    in.setText(51, "soft");  // left rear spring rate reads 0
+    in.setText(Input::SpringLR, "soft");  // left rear spring rate reads 0
     CarData car;
     car.instantcenters[0][0] = car.instantcenters[0][1] = -40;
     car.wheelratevals = {0, 0, 333, 444};
@@ -186,8 +186,8 @@ TEST(WheelRates, RearFailureNamesTheProblemAndKeepsRear) {
     EXPECT_EQ(car.wheelratevals[3], 444);
     EXPECT_GT(car.wheelratevals[0], 0);  // the front was stored
 
-    in.setText(51, "225");
-    in.setText(4, "-29");  // rear track 0
+    in.setText(Input::SpringLR, "225");
+    in.setText(Input::TireCenterLR, "-29");  // rear track 0
     EXPECT_EQ(wheelrates(in, car, 1).outcome, WheelRatesOutcome::RearError);
 }
 
@@ -208,10 +208,10 @@ class RollCoupleSplit : public ::testing::TestWithParam<CoupleCase> {};
 TEST_P(RollCoupleSplit, StoresHalfEvenWholePercentsShowsHundredths) {
     const CoupleCase& c = GetParam();
     InputTexts in;
-    in.setText(1, "1");
-    in.setText(2, "1");
-    in.setText(50, c.rearRate);
-    in.setText(41, "1");
+    in.setText(Input::TireCenterRF, "1");
+    in.setText(Input::TireCenterLF, "1");
+    in.setText(Input::SpringRR, c.rearRate);
+    in.setText(Input::RRSpringToCenterline, "1");
     CarData car;
     car.wheelratevals = {0, c.frontRate, 0, 0};
     car.rollstiffness = {60, 40};

@@ -113,11 +113,11 @@ TEST(CarFile, LinesFollowTheFileOrder) {
 
 TEST(CarFile, NumbersUsePlainTextWithTheLeadingZero) {
     CarData car;
-    car.inputs[0] = 0.5;
-    car.inputs[1] = -0.25;
-    car.inputs[2] = 1e20;
-    car.inputs[3] = 1.5e-7;
-    car.inputs[4] = 2.50;
+    car.inputs[Input::Wheelbase] = 0.5;
+    car.inputs[Input::TireCenterRF] = -0.25;
+    car.inputs[Input::TireCenterLF] = 1e20;
+    car.inputs[Input::TireCenterRR] = 1.5e-7;
+    car.inputs[Input::TireCenterLR] = 2.50;
     car.rollstiffness = {-5, 105};
     const auto lines = linesOf(carFileText(car));
     EXPECT_EQ(lines[0], "0.5");
@@ -161,11 +161,11 @@ TEST(CarFile, ReaderTakesOtherSpellingsOfTheSameValues) {
     text << "55.0,45\n0,0,0,0\n Ford ,\"\",\"stock\"\n";
     CarData car;
     ASSERT_TRUE(readCarText(text.str(), car));
-    EXPECT_EQ(car.inputs[0], 0.5);
-    EXPECT_EQ(car.inputs[1], -0.25);
-    EXPECT_EQ(car.inputs[2], 3);
-    EXPECT_EQ(car.inputs[3], 1.5e-7);
-    EXPECT_EQ(car.inputs[4], 1e20);
+    EXPECT_EQ(car.inputs[Input::Wheelbase], 0.5);
+    EXPECT_EQ(car.inputs[Input::TireCenterRF], -0.25);
+    EXPECT_EQ(car.inputs[Input::TireCenterLF], 3);
+    EXPECT_EQ(car.inputs[Input::TireCenterRR], 1.5e-7);
+    EXPECT_EQ(car.inputs[Input::TireCenterLR], 1e20);
     EXPECT_EQ(car.rollstiffness, (std::array<std::int32_t, 2>{55, 45}));
     EXPECT_EQ(car.suspstyle, "Ford");
     EXPECT_EQ(car.fueltype, "");
