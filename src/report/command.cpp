@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "calc/messages.h"
+#include "platform/messages.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
 #include "report/travel.h"

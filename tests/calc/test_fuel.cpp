@@ -93,21 +93,20 @@ TEST(FuelType, ChangeAfterFuelWentIn) {
     EXPECT_EQ(in.text(Input::ScaleLF), "750");
 }
 
-CarTable squareCar() { return {750, 750, 750, 750, 100, 30, 30, 30, 30, 15}; }
+using testcar::squareTable;
 
-// Unlike a test weight, fuel needs car(9), the CG height, too.
-class FuelMissing : public testing::TestWithParam<int> {};
+// Unlike a test weight, fuel needs the CG height too.
+class FuelMissing : public testing::TestWithParam<testcar::TableField> {};
 
 TEST_P(FuelMissing, EachCheckedValue) {
-    CarTable car = squareCar();
-    car[GetParam()] = 0;
+    CarTable car = squareTable();
+    GetParam().of(car) = 0;
     weightchange r;
     r.getfuelchange(car, {0, 18, 0, 10}, 1);
-    ASSERT_TRUE(r.message.has_value());
-    EXPECT_EQ(*r.message, msg::fuelMissingData);
+    EXPECT_EQ(r.outcome, WeightOutcome::FuelMissingData);
     EXPECT_EQ(r.LF + r.RF + r.LR + r.RR + r.ncgh, 0);
 }
-INSTANTIATE_TEST_SUITE_P(CarIndex, FuelMissing, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(CarTable, FuelMissing, testing::ValuesIn(testcar::kNeededFields), testcar::fieldName);
 
 struct DensityCase {
     int gtype;
@@ -121,8 +120,8 @@ class FuelDensity : public testing::TestWithParam<DensityCase> {};
 TEST_P(FuelDensity, RearWheelsOverTheAxle) {
     const DensityCase& c = GetParam();
     weightchange r;
-    r.getfuelchange(squareCar(), {0, 18, 0, c.gallons}, c.gtype);
-    ASSERT_FALSE(r.message.has_value());
+    r.getfuelchange(squareTable(), {0, 18, 0, c.gallons}, c.gtype);
+    ASSERT_EQ(r.outcome, WeightOutcome::Ok);
     EXPECT_NEAR(r.LR, 750 + c.rear, 1e-9);
     EXPECT_NEAR(r.RR, 750 + c.rear, 1e-9);
     EXPECT_NEAR(r.LF, 750, 1e-9);

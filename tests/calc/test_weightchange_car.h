@@ -2,11 +2,13 @@
 // The car the test-weight and fuel tests start from: a square car on
 // 750 lb corners, the CG 15 in high, the rear raised 10 in for the CG reading.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "calc/inputtexts.h"
+#include "calc/weightchange.h"
 
 namespace veltrace::testcar {
 
@@ -24,6 +26,36 @@ inline void fill(InputTexts& in, CarData& car) {
     in.setText(Input::FrontWeightLifted, "1520");
     car.cgpos = {0, 15, 50};
 }
+
+// Square car: 750 lb corners, wheelbase 100, every tire centre 30, CG 15 high.
+inline CarTable squareTable() {
+    CarTable t;
+    t.weight = {750, 750, 750, 750};
+    t.wheelbase = 100;
+    t.tireCenter = {30, 30, 30, 30};
+    t.cgHeight = 15;
+    return t;
+}
+
+// The values of the car table that must be above 0; the CG height last, which
+// only fuel needs.
+struct TableField {
+    const char* name;
+    double& (*of)(CarTable&);
+};
+inline const TableField kNeededFields[] = {
+    {"WeightLF", [](CarTable& t) -> double& { return t.weight.LF; }},
+    {"WeightRF", [](CarTable& t) -> double& { return t.weight.RF; }},
+    {"WeightLR", [](CarTable& t) -> double& { return t.weight.LR; }},
+    {"WeightRR", [](CarTable& t) -> double& { return t.weight.RR; }},
+    {"Wheelbase", [](CarTable& t) -> double& { return t.wheelbase; }},
+    {"TireLF", [](CarTable& t) -> double& { return t.tireCenter.LF; }},
+    {"TireRF", [](CarTable& t) -> double& { return t.tireCenter.RF; }},
+    {"TireLR", [](CarTable& t) -> double& { return t.tireCenter.LR; }},
+    {"TireRR", [](CarTable& t) -> double& { return t.tireCenter.RR; }},
+    {"CgHeight", [](CarTable& t) -> double& { return t.cgHeight; }},
+};
+inline std::string fieldName(const testing::TestParamInfo<TableField>& info) { return info.param.name; }
 
 // Writes a weight table into the four boxes of its tab.
 inline void setTable(InputTexts& in, InputGroup tab, const std::array<double, 4>& t) {

@@ -80,7 +80,7 @@ TEST_P(TabRuns, SecondTestReplacesTheFirst) {
     Car twice, once;
     setTable(twice.in, tab.boxes, tab.v1);
     const WeightRun r = runChecked(tab, twice);
-    EXPECT_TRUE(r.ran && r.stored && r.messages.empty());
+    EXPECT_TRUE(r.ran && r.stored && r.outcome == WeightOutcome::Ok);
     EXPECT_NE(twice.in.text(Input::ScaleRF), "750");
     setTable(twice.in, tab.boxes, tab.v2);
     runChecked(tab, twice);
@@ -166,19 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ApplyCase{"Subtract", 1, {"736.67", "723.33", "730", "710"}, {"736.67", "723.33", "730", "660"}}),
     [](const testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
 
-// A run that shows a message stores nothing: every box, cgpos and the
+// A run that asks for a message stores nothing: every box, cgpos and the
 // remembered table stay as they were, so they still agree with each other.
 struct FailureCase {
     const char* name;
     int tab;
     void (*before)(Car&);  // brings the car into the failing state
     WeightTable values;     // the tab's boxes for the failing run
-    Message want;
+    WeightOutcome want;
 };
 
 class FailedRun : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(FailedRun, ShowsOneMessageAndStoresNothing) {
+TEST_P(FailedRun, GivesItsOutcomeAndStoresNothing) {
     const FailureCase& c = GetParam();
     const Tab& tab = kTabs[c.tab];
     Car car;
@@ -192,8 +192,7 @@ TEST_P(FailedRun, ShowsOneMessageAndStoresNothing) {
     const WeightRun r = runChecked(tab, car);
     EXPECT_TRUE(r.ran);
     EXPECT_FALSE(r.stored);
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], c.want);
+    EXPECT_EQ(r.outcome, c.want);
     for (int i = 0; i < kInputCount; ++i) EXPECT_EQ(car.in.text(i), texts[i]) << "box " << i;
     EXPECT_EQ(car.data.*tab.remembered, remembered);
     EXPECT_EQ(car.data.cgpos, cgpos);
@@ -224,12 +223,12 @@ void noCgHeight(Car& c) { c.data.cgpos[1] = 0; }
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedRun,
     testing::Values(
-        FailureCase{"SubtractUndoSeesNegativeCorner", 1, rightRearBelowZero, {0, 0, 10, 100}, msg::weightDataMissing},
-        FailureCase{"SubtractWholeCarAfterUndo", 1, subtractTested, {30, 50, 10, 3000}, msg::weightError},
-        FailureCase{"AddUndoOverflows", 0, addRememberedOverflows, {20, 40, 25, 100}, msg::weightError},
-        FailureCase{"AddAfterUndoBelowZero", 0, addRememberedTooLarge, {20, 40, 25, 100}, msg::weightDataMissing},
-        FailureCase{"FuelWithoutCgHeight", 2, noCgHeight, {20, 18, 5, 10}, msg::fuelMissingData},
-        FailureCase{"FuelOverflows", 2, nothing, {20, 18, 5, 1e308}, msg::fuelError}),
+        FailureCase{"SubtractUndoSeesNegativeCorner", 1, rightRearBelowZero, {0, 0, 10, 100}, WeightOutcome::WeightDataMissing},
+        FailureCase{"SubtractWholeCarAfterUndo", 1, subtractTested, {30, 50, 10, 3000}, WeightOutcome::WeightError},
+        FailureCase{"AddUndoOverflows", 0, addRememberedOverflows, {20, 40, 25, 100}, WeightOutcome::WeightError},
+        FailureCase{"AddAfterUndoBelowZero", 0, addRememberedTooLarge, {20, 40, 25, 100}, WeightOutcome::WeightDataMissing},
+        FailureCase{"FuelWithoutCgHeight", 2, noCgHeight, {20, 18, 5, 10}, WeightOutcome::FuelMissingData},
+        FailureCase{"FuelOverflows", 2, nothing, {20, 18, 5, 1e308}, WeightOutcome::FuelError}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // After a failed Test the remembered weight is still the one on the car, so
@@ -265,7 +264,7 @@ TEST_P(FirstCheck, SilentReturn) {
     const WeightRun r = tab.run(car.in, car.data);
     EXPECT_EQ(r.ran, c.ran);
     if (!c.ran) {
-        EXPECT_TRUE(r.messages.empty());
+        EXPECT_EQ(r.outcome, WeightOutcome::Ok);
         EXPECT_EQ(stored(car), before);
         EXPECT_EQ(car.data.*tab.remembered, WeightTable{});
     }

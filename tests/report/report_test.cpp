@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "calc/messages.h"
+#include "platform/messages.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
 #include "report/runreport.h"
