@@ -11,22 +11,26 @@ double deadBand(double x) { return (x > -0.1 && x < 0.1) ? 0.0 : x; }
 }  // namespace
 
 crossweight::crossweight(const CrossInfo& info) {
-    for (int i = 1; i <= 8; ++i)
-        if (info[i] == 0) return;
-    const double w = info[6] + info[5] + info[7] + info[8];
-    const double frontTrack = info[1] + info[2], rearTrack = info[3] + info[4];
-    if (info[0] == 0 || frontTrack == 0 || rearTrack == 0) {
+    const Corners& t = info.tireCenter;
+    const Corners& s = info.weight;
+    const double y = info.cgLateral;
+    for (Wheel k : kWheels)
+        if (t[k] == 0 || s[k] == 0) return;
+    const double w = s.RF + s.LF + s.LR + s.RR;
+    const double frontTrack = t.RF + t.LF, rearTrack = t.RR + t.LR;
+    if (info.wheelbase == 0 || frontTrack == 0 || rearTrack == 0) {
         failed = true;
         return;
     }
-    const double rear = w * info[11] / info[0];
+    const double rear = w * info.cgBehind / info.wheelbase;
     const double front = w - rear;
-    neutralRF_ = front * (info[1] + info[9]) / frontTrack;
-    neutralLF_ = front * (info[2] - info[9]) / frontTrack;
-    neutralRR_ = rear * (info[3] + info[9]) / rearTrack;
-    neutralLR_ = rear * (info[4] - info[9]) / rearTrack;
-    const double rf = info[6] - neutralRF_, lf = info[5] - neutralLF_;
-    const double rr = info[8] - neutralRR_, lr = info[7] - neutralLR_;
+    // Each wheel's share is the CG's distance from the opposite tire over the track.
+    neutralRF_ = front * (t.LF + y) / frontTrack;
+    neutralLF_ = front * (t.RF - y) / frontTrack;
+    neutralRR_ = rear * (t.LR + y) / rearTrack;
+    neutralLR_ = rear * (t.RR - y) / rearTrack;
+    const double rf = s.RF - neutralRF_, lf = s.LF - neutralLF_;
+    const double rr = s.RR - neutralRR_, lr = s.LR - neutralLR_;
     if (!std::isfinite(rf) || !std::isfinite(lf) || !std::isfinite(rr) || !std::isfinite(lr)) {
         failed = true;
         return;
@@ -35,9 +39,13 @@ crossweight::crossweight(const CrossInfo& info) {
 }
 
 CrossInfo crossInfo(const InputTexts& in, const CarData& car) {
-    return {in.value(Input::Wheelbase),  in.value(Input::TireCenterLF),  in.value(Input::TireCenterRF),  in.value(Input::TireCenterLR),
-            in.value(Input::TireCenterRR),  in.value(Input::ScaleLF), in.value(Input::ScaleRF), in.value(Input::ScaleLR),
-            in.value(Input::ScaleRR), car.cgpos[0], car.cgpos[1], car.cgpos[2]};
+    CrossInfo info;
+    info.wheelbase = in.value(Input::Wheelbase);
+    info.tireCenter = readCorners(in, tireCenter);
+    info.weight = readCorners(in, scaleWeight);
+    info.cgLateral = car.cgpos[0];
+    info.cgBehind = car.cgpos[2];
+    return info;
 }
 
 std::optional<CrossDisplay> crossDisplay(const InputTexts& in, const CarData& car) {
