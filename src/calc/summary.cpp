@@ -17,26 +17,6 @@ bool cutText(double v, double (*cut)(double), std::string& out) {
     return true;
 }
 
-// Boxes 44 and 45 hold "0" while the ride rates are computed; whatever
-// happens, the sway bar diameters go back in plain text form.
-class SwayBarRemoved {
-public:
-    explicit SwayBarRemoved(InputTexts& in) : in_(in), od_(in.value(Input::SwayBarOuter)), id_(in.value(Input::SwayBarInner)) {
-        in_.setText(Input::SwayBarOuter, "0");
-        in_.setText(Input::SwayBarInner, "0");
-    }
-    ~SwayBarRemoved() {
-        in_.setValue(Input::SwayBarOuter, od_);
-        in_.setValue(Input::SwayBarInner, id_);
-    }
-    SwayBarRemoved(const SwayBarRemoved&) = delete;
-    SwayBarRemoved& operator=(const SwayBarRemoved&) = delete;
-
-private:
-    InputTexts& in_;
-    double od_, id_;
-};
-
 bool rateTexts(const CarData& car, std::array<std::string, 4>& out) {
     for (int i = 0; i < 4; ++i)
         if (!cutText(car.wheelratevals[i], floorTenths, out[i])) return false;
@@ -74,24 +54,24 @@ bool weightDistribution(SummaryTexts& out, const InputTexts& in) {
 
 }  // namespace
 
-void fillSummary(SummaryTexts& out, InputTexts& in, CarData& car, const SummarySources& src) {
+void fillSummary(SummaryTexts& out, const InputTexts& in, CarData& car, const SummarySources& src) {
     // Scale weights and spring rates, LF RF LR RR.
     for (Wheel w : kWheels) {
         out.scaleWeights[at(w)] = plainText(in.value(scaleWeight(w)));
         out.springRates[at(w)] = plainText(in.value(springRate(w)));
     }
 
-    // Ride rates: the wheel rates without the sway bar.
-    {
-        SwayBarRemoved noBar(in);
-        wheelrates(in, car, 2);
-        if (!rateTexts(car, out.rideRates)) return;
-    }
-    wheelrates(in, car, 2);
+    // Ride rates: the wheel rates without the sway bar (no outer diameter, no
+    // bar). They are stored like the wheel rates, so a pair that fails shows
+    // the rates kept from before.
+    WishboneData noBar = wishboneData(in, car);
+    for (WishboneSide* side : {&noBar.left, &noBar.right}) side->barOuter = side->barInner = 0;
+    storeWheelRates(wheelRates(noBar, panhardData(in)), car.wheelratevals);
+    if (!rateTexts(car, out.rideRates)) return;
+    wheelrates(in, car, Style::Silent);
 
-    const auto& w = car.wheelratevals;
-    const double front = in.value(Input::TireCenterRF) * w[1] + in.value(Input::TireCenterLF) * w[0];
-    const double rear = in.value(Input::SpringRR) * in.value(Input::RRSpringToCenterline) + in.value(Input::LRSpringToCenterline) * in.value(Input::SpringLR);
+    const RollMoments m = rollMoments(in, car.wheelratevals);
+    const double front = m.front, rear = m.rear;
     if (!std::isfinite(front) || !std::isfinite(rear)) return;
 
     if (!rateTexts(car, out.wheelRates)) return;

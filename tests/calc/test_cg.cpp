@@ -29,7 +29,7 @@ InputTexts balancedCar() {
 TEST(CenterOfGravity, BalancedCarSitsOnTheCenterlineAtAxleHeightHalfwayBack) {
     InputTexts in = balancedCar();
     CarData car;
-    ASSERT_EQ(getcenterofgravity(in, car, 1), CgOutcome::Ok);
+    ASSERT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::Ok);
     EXPECT_EQ(car.cgpos[0], 0.0);
     EXPECT_NEAR(car.cgpos[1], 12.0, kTol);
     EXPECT_NEAR(car.cgpos[2], 50.0, kTol);
@@ -55,7 +55,7 @@ TEST(CenterOfGravity, UnevenCarFollowsTheJackUpFormulas) {
     in.setText(Input::ScaleLR, "740");
     in.setText(Input::FrontWeightLifted, "1520");  // the front gains 20 lb with the rear 10 in up
     CarData car;
-    ASSERT_EQ(getcenterofgravity(in, car, 1), CgOutcome::Ok);
+    ASSERT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::Ok);
     // ((800*30 + 29*760) - (29.5*740 + 700*31)) / 3000 = 2510 / 3000
     EXPECT_NEAR(car.cgpos[0], 2510.0 / 3000.0, kTol);
     // 20 * 100 * sqrt(100^2 - 10^2) / (10 * 3000) + 12
@@ -67,7 +67,7 @@ struct RunCase {
     const char* name;
     Input::Id box;
     const char* text;
-    int style;
+    Style style;
     CgOutcome outcome;
     bool lateralKept;  // cgpos(0) computed, (1) and (2) left at 0
 };
@@ -93,15 +93,15 @@ TEST_P(CgRun, StopsAtTheFailingStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CgRun,
     ::testing::Values(
-        RunCase{"InteractiveZeroHeight", Input::RearLift, "0", 1, CgOutcome::SuspensionError, false},
-        RunCase{"InteractiveNegativeWeight", Input::ScaleLR, "-5", 1, CgOutcome::SuspensionError, false},
-        RunCase{"InteractiveEmptyBox", Input::TireCenterRR, "", 1, CgOutcome::DataError, false},
-        RunCase{"InteractiveTwoPoints", Input::RollingRadius, "1.2.3", 1, CgOutcome::DataError, false},
-        RunCase{"InteractiveTrailingLetters", Input::Wheelbase, "100in", 1, CgOutcome::DataError, false},
-        RunCase{"InteractiveHigherThanWheelbase", Input::RearLift, "120", 1, CgOutcome::DataError, true},
-        RunCase{"SilentHigherThanWheelbase", Input::RearLift, "120", 2, CgOutcome::DataError, true},
-        RunCase{"SilentZeroHeight", Input::RearLift, "0", 2, CgOutcome::DataError, true},
-        RunCase{"SilentZeroWeight", Input::TotalWeight, "0", 2, CgOutcome::DataError, false}),
+        RunCase{"InteractiveZeroHeight", Input::RearLift, "0", Style::Interactive, CgOutcome::SuspensionError, false},
+        RunCase{"InteractiveNegativeWeight", Input::ScaleLR, "-5", Style::Interactive, CgOutcome::SuspensionError, false},
+        RunCase{"InteractiveEmptyBox", Input::TireCenterRR, "", Style::Interactive, CgOutcome::DataError, false},
+        RunCase{"InteractiveTwoPoints", Input::RollingRadius, "1.2.3", Style::Interactive, CgOutcome::DataError, false},
+        RunCase{"InteractiveTrailingLetters", Input::Wheelbase, "100in", Style::Interactive, CgOutcome::DataError, false},
+        RunCase{"InteractiveHigherThanWheelbase", Input::RearLift, "120", Style::Interactive, CgOutcome::DataError, true},
+        RunCase{"SilentHigherThanWheelbase", Input::RearLift, "120", Style::Silent, CgOutcome::DataError, true},
+        RunCase{"SilentZeroHeight", Input::RearLift, "0", Style::Silent, CgOutcome::DataError, true},
+        RunCase{"SilentZeroWeight", Input::TotalWeight, "0", Style::Silent, CgOutcome::DataError, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CenterOfGravity, StrictCheckRunsInBoxOrder) {
@@ -109,17 +109,17 @@ TEST(CenterOfGravity, StrictCheckRunsInBoxOrder) {
     in.setText(Input::TireCenterLF, "0");
     in.setText(Input::FrontWeightLifted, "x");
     CarData car;
-    EXPECT_EQ(getcenterofgravity(in, car, 1), CgOutcome::SuspensionError);
+    EXPECT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::SuspensionError);
     in.setText(Input::TireCenterLF, "abc");
     in.setText(Input::FrontWeightLifted, "0");
-    EXPECT_EQ(getcenterofgravity(in, car, 1), CgOutcome::DataError);
+    EXPECT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::DataError);
 }
 
 TEST(CenterOfGravity, SilentRunReadsTheLeadingNumber) {
     InputTexts in = balancedCar();
     in.setText(Input::RollingRadius, "1.2.3");
     CarData car;
-    ASSERT_EQ(getcenterofgravity(in, car, 2), CgOutcome::Ok);
+    ASSERT_EQ(getcenterofgravity(in, car, Style::Silent), CgOutcome::Ok);
     EXPECT_NEAR(car.cgpos[1], 1.2, kTol);
 }
 
@@ -127,7 +127,7 @@ TEST(CenterOfGravity, SilentEmptyCarLeavesEverythingZero) {
     InputTexts in;
     CarData car;
     car.cgpos = {1, 2, 3};
-    EXPECT_EQ(getcenterofgravity(in, car, 2), CgOutcome::DataError);
+    EXPECT_EQ(getcenterofgravity(in, car, Style::Silent), CgOutcome::DataError);
     EXPECT_EQ(car.cgpos, (std::array<double, 3>{0, 0, 0}));
 }
 

@@ -93,17 +93,15 @@ TEST_F(Summary, RideRatesLeaveTheSwayBarOut) {
     noBar.setText(Input::SwayBarOuter, "0");
     noBar.setText(Input::SwayBarInner, "0");
     CarData bare = car;
-    wheelrates(noBar, bare, 2);
+    wheelrates(noBar, bare, Style::Silent);
 
     const SummaryTexts t = fill();
     EXPECT_EQ(t.rideRates, tenths(bare));
     EXPECT_NE(t.rideRates[0], t.wheelRates[0]);  // the bar stiffens the front
     EXPECT_EQ(t.rideRates[2], t.wheelRates[2]);  // and leaves the rear alone
-    EXPECT_EQ(in.text(Input::SwayBarOuter), "1.5");
-    EXPECT_EQ(in.text(Input::SwayBarInner), "0.75");
 }
 
-TEST_F(Summary, FailureMidwayStopsTheFillingButRestoresTheBarBoxes) {
+TEST_F(Summary, FailureMidwayStopsTheFilling) {
     // The front calculation fails (no pivot-to-ball-joint distance), so the
     // kept front rates make the front moment cancel the rear one.
     in.setText(Input::LFPivotToBallJoint, "0");
@@ -113,8 +111,6 @@ TEST_F(Summary, FailureMidwayStopsTheFillingButRestoresTheBarBoxes) {
     car.wheelratevals = {-170, -170, 0, 0};  // 25 * -340 = -(200*20 + 20*225)
     const SummaryTexts t = fill();
 
-    EXPECT_EQ(in.text(Input::SwayBarOuter), "1.5");
-    EXPECT_EQ(in.text(Input::SwayBarInner), "0.75");
     EXPECT_EQ(t.scaleWeights[0], "880");
     EXPECT_EQ(t.rideRates[0], "-170");
     EXPECT_EQ(t.wheelRates[0], "-170");
@@ -124,7 +120,7 @@ TEST_F(Summary, FailureMidwayStopsTheFillingButRestoresTheBarBoxes) {
     EXPECT_EQ(t.wdTotal, kOld);
 }
 
-TEST_F(Summary, FailureWhileTheBarIsOutStillPutsItBack) {
+TEST_F(Summary, FailureInTheRideRatesStopsTheFilling) {
     // A kept front rate that is not a number (the front calculation fails
     // and leaves it) stops the filling inside the ride-rate step.
     in.setText(Input::LFPivotToBallJoint, "0");
@@ -132,8 +128,6 @@ TEST_F(Summary, FailureWhileTheBarIsOutStillPutsItBack) {
     in.setText(Input::SwayBarInner, "0.250");
     car.wheelratevals = {std::nan(""), 0, 0, 0};
     const SummaryTexts t = fill();
-    EXPECT_EQ(in.text(Input::SwayBarOuter), "1.5");
-    EXPECT_EQ(in.text(Input::SwayBarInner), "0.25");
     EXPECT_EQ(t.springRates[0], "425");
     EXPECT_EQ(t.rideRates[0], kOld);
     EXPECT_EQ(t.wheelRates[0], kOld);
