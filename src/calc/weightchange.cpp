@@ -133,27 +133,30 @@ void weightchange::removefuel(const CarTable& car, const WeightTable& fueldata, 
 // the change: the boxes still hold the weights with the remembered load on
 // them, so a later Test or Clear still takes off exactly what is on, and
 // nothing the user typed is replaced by the zero results of a failed step.
-LoadChange changeLoad(const CarTable& car, Load load, const WeightTable& last, const WeightTable& next) {
-    const int gtype = load == Load::Alcohol ? 1 : 0;
-    weightchange undone;
-    switch (load) {
-    case Load::AddWeight: undone.subtractweight(car, last); break;
-    case Load::SubtractWeight: undone.addweight(car, last); break;
-    case Load::PumpGas:
-    case Load::Alcohol: undone.removefuel(car, last, gtype); break;
-    }
-    if (undone.outcome != WeightOutcome::Ok) return {undone.outcome, {}, 0};
+namespace {
 
+// Puts the load of `table` on the car, or takes it off.
+weightchange loadStep(const CarTable& car, Load load, const WeightTable& table, bool on) {
+    weightchange r;
+    const int gtype = load == Load::Alcohol ? 1 : 0;
+    switch (load) {
+    case Load::AddWeight: on ? r.addweight(car, table) : r.subtractweight(car, table); break;
+    case Load::SubtractWeight: on ? r.subtractweight(car, table) : r.addweight(car, table); break;
+    case Load::PumpGas:
+    case Load::Alcohol: on ? r.getfuelchange(car, table, gtype) : r.removefuel(car, table, gtype); break;
+    }
+    return r;
+}
+
+}  // namespace
+
+LoadChange changeLoad(const CarTable& car, Load load, const WeightTable& last, const WeightTable& next) {
+    const weightchange undone = loadStep(car, load, last, false);
+    if (undone.outcome != WeightOutcome::Ok) return {undone.outcome, {}, 0};
     CarTable without = car;
     without.weight = {undone.LF, undone.RF, undone.LR, undone.RR};
     without.cgHeight = undone.ncgh;
-    weightchange applied;
-    switch (load) {
-    case Load::AddWeight: applied.addweight(without, next); break;
-    case Load::SubtractWeight: applied.subtractweight(without, next); break;
-    case Load::PumpGas:
-    case Load::Alcohol: applied.getfuelchange(without, next, gtype); break;
-    }
+    const weightchange applied = loadStep(without, load, next, true);
     if (applied.outcome != WeightOutcome::Ok) return {applied.outcome, {}, 0};
     return {WeightOutcome::Ok, {applied.LF, applied.RF, applied.LR, applied.RR}, applied.ncgh};
 }
