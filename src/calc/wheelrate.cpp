@@ -130,23 +130,27 @@ void wheelrate::getwheelrate_panhard(const PanhardData& data) {
     problem = WheelProblem::None;
 }
 
+namespace {
+
+// Takes the pair of a calculation that succeeded.
+bool take(const wheelrate& w, double& left, double& right) {
+    if (w.problem != WheelProblem::None) return false;
+    left = w.L;
+    right = w.R;
+    return true;
+}
+
+}  // namespace
+
 WheelRatesResult wheelRates(const WishboneData& frontData, const PanhardData& rearData) {
     WheelRatesResult result;
     wheelrate front;
     front.getwheelrate_wishbone(frontData);
-    if (front.problem == WheelProblem::None) {
-        result.rates.LF = front.L;
-        result.rates.RF = front.R;
-    } else {
-        result.frontFailed = true;
-    }
+    result.frontFailed = !take(front, result.rates.LF, result.rates.RF);
 
     wheelrate rear;
     rear.getwheelrate_panhard(rearData);
-    if (rear.problem == WheelProblem::None) {
-        result.rates.LR = rear.L;
-        result.rates.RR = rear.R;
-    } else {
+    if (!take(rear, result.rates.LR, result.rates.RR)) {
         result.outcome = rear.problem == WheelProblem::Data ? WheelRatesOutcome::RearData
                                                             : WheelRatesOutcome::RearError;
     }

@@ -47,7 +47,7 @@ void expectSameCar(const CarData& a, const CarData& b) {
 // Each value is its own line number, so the file shows where it went.
 CarData numberedCar() {
     CarData car;
-    for (int i = 0; i < 52; ++i) car.inputs[i] = 1 + i;
+    for (int i = 0; i < kInputCount; ++i) car.inputs[i] = 1 + i;
     for (int axis = 0; axis < 3; ++axis)
         for (int point = 0; point < 3; ++point)
             for (int arm = 0; arm < 4; ++arm) car.armpoints[axis][point][arm] = 53 + 12 * axis + 4 * point + arm;
@@ -212,7 +212,7 @@ TEST_P(BadFieldTable, StopsThereKeepingWhatCameBefore) {
     CarData car = old;
     EXPECT_FALSE(readCarText(text, car));
     // Only the inputs are checked one by one; the later lines by a member each.
-    for (int i = 0; i < 52; ++i)
+    for (int i = 0; i < kInputCount; ++i)
         EXPECT_EQ(car.inputs[i], i + 1 < bad.line ? i + 1 : old.inputs[i]) << "input " << i;
     const bool armsRead = bad.line > 88, stiffnessRead = bad.line > 115;
     EXPECT_EQ(car.arm(35), armsRead ? numberedCar().arm(35) : old.arm(35));
