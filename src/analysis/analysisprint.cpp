@@ -5,7 +5,7 @@
 
 #include "analysis/analysiswindow.h"
 #include "analysis/carsummarypage.h"
-#include "calc/messages.h"
+#include "platform/messages.h"
 #include "print/printwindowpage.h"
 #include "print/screenprinter.h"
 

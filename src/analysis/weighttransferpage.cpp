@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/picturebox.h"
-#include "calc/messages.h"
+#include "platform/messages.h"
 #include "calc/weighttransfer.h"
 #include "platform/platform.h"
 #include "widgets/entrybox.h"

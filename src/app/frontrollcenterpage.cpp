@@ -279,7 +279,7 @@ void FrontRollCenterPage::clear() {
 
 void FrontRollCenterPage::apply() {
     if (screen() == 12) storeScreen(12);
-    switch (frollcenterCalc(ctx_.inputs, ctx_.car, 1)) {
+    switch (frollcenterCalc(ctx_.inputs, ctx_.car, Style::Interactive)) {
     case FrcOutcome::Ok:
         if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(false);
         rc_->setEnabled(true);

@@ -9,11 +9,12 @@
 #include "app/pageparts.h"
 #include "app/picturelayout.h"
 #include "calc/weightchange.h"
+#include "platform/calcmessages.h"
 
 namespace veltrace {
 
 void showRunMessages(InputContext& ctx, const WeightRun& run) {
-    for (const Message& m : run.messages) ctx.platform.showMessage(ctx.window, m);
+    if (const auto m = messageFor(run.outcome)) ctx.platform.showMessage(ctx.window, *m);
 }
 
 FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", parent), ctx_(ctx) {

@@ -152,7 +152,7 @@ RrcDialog* InputWindow::rrcDialog() const { return rrc_.data(); }
 WrDialog* InputWindow::wrDialog() const { return wr_.data(); }
 
 void InputWindow::applyCenterOfGravity() {
-    switch (getcenterofgravity(inputs_, car_, 1)) {
+    switch (getcenterofgravity(inputs_, car_, Style::Interactive)) {
     case CgOutcome::SuspensionError: platform_.showMessage(this, msg::suspensionError); return;
     case CgOutcome::DataError: platform_.showMessage(this, msg::cgDataError); return;
     case CgOutcome::Ok: break;
@@ -176,7 +176,7 @@ void InputWindow::presentWhileDisabled(ResultDialog* dialog, int nextTab) {
 }
 
 void InputWindow::applyRearRollCenter() {
-    if (rearrollcenter(inputs_, car_, 1) != RrcOutcome::Ok) {
+    if (rearrollcenter(inputs_, car_, Style::Interactive) != RrcOutcome::Ok) {
         platform_.showMessage(this, msg::rrcDataError);
         return;
     }
@@ -186,7 +186,7 @@ void InputWindow::applyRearRollCenter() {
 }
 
 void InputWindow::applySpringRates() {
-    const WheelRatesResult r = wheelrates(inputs_, car_, 1);
+    const WheelRatesResult r = wheelrates(inputs_, car_, Style::Interactive);
     if (r.outcome == WheelRatesOutcome::RearData) {
         platform_.showMessage(this, msg::wrData);
         return;

@@ -14,39 +14,58 @@ bool store(double v, double& slot) {
 
 }  // namespace
 
-CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, int style) {
-    car.cgpos = {0, 0, 0};
+CgResult centerOfGravity(const CgReadings& in) {
+    CgResult r;
+    auto& cg = r.cgpos;
+    const double L = in.wheelbase;
+    const Corners& t = in.tireCenter;
+    const Corners& w = in.weight;
+    const double W = in.totalWeight;
+    const double H = in.rearLift;
+    auto fail = [&r] {
+        r.outcome = CgOutcome::DataError;
+        return r;
+    };
 
-    if (style == 1) {
-        for (int i = 0; i <= 13; ++i) {
+    if (W == 0) return fail();
+    if (!store(((w.RF * t.RF + t.RR * w.RR) - (t.LR * w.LR + w.LF * t.LF)) / W, cg[0])) return fail();
+
+    // The jack-up method: the rear is raised by H, the front gains F2 - F1.
+    const double underRoot = L * L - H * H;
+    const double HW = H * W;
+    if (!(underRoot >= 0) || HW == 0) return fail();
+    const double lift = (in.frontWeightLifted - in.frontWeightLevel) * L * std::sqrt(underRoot) / HW;
+    if (!store(lift + in.rollingRadius, cg[1])) return fail();
+
+    if (!store(L - (w.LF + w.RF) / W * L, cg[2])) return fail();
+    return r;
+}
+
+CgReadings cgReadings(const InputTexts& in) {
+    CgReadings r;
+    r.wheelbase = in.value(Input::Wheelbase);
+    r.tireCenter = readCorners(in, tireCenter);
+    r.totalWeight = in.value(Input::TotalWeight);
+    r.rollingRadius = in.value(Input::RollingRadius);
+    r.frontWeightLevel = in.value(Input::FrontWeightLevel);
+    r.rearLift = in.value(Input::RearLift);
+    r.frontWeightLifted = in.value(Input::FrontWeightLifted);
+    r.weight = readCorners(in, scaleWeight);
+    return r;
+}
+
+CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, Style style) {
+    car.cgpos = {0, 0, 0};
+    if (style == Style::Interactive) {
+        for (int i = Input::Wheelbase; i <= Input::ScaleLR; ++i) {
             const auto v = strictNumber(in.text(i));
             if (!v) return CgOutcome::DataError;
             if (!(*v > 0)) return CgOutcome::SuspensionError;
         }
     }
-
-    const double L = in.value(0);
-    const double tRF = in.value(1), tLF = in.value(2), tRR = in.value(3), tLR = in.value(4);
-    const double W = in.value(5);
-    const double r = in.value(6);
-    const double F1 = in.value(7);
-    const double H = in.value(8);
-    const double F2 = in.value(9);
-    const double wRF = in.value(10), wLF = in.value(11), wRR = in.value(12), wLR = in.value(13);
-
-    if (W == 0) return CgOutcome::DataError;
-    if (!store(((wRF * tRF + tRR * wRR) - (tLR * wLR + wLF * tLF)) / W, car.cgpos[0]))
-        return CgOutcome::DataError;
-
-    // The jack-up method: the rear is raised by H, the front gains F2 - F1.
-    const double underRoot = L * L - H * H;
-    const double HW = H * W;
-    if (!(underRoot >= 0) || HW == 0) return CgOutcome::DataError;
-    if (!store((F2 - F1) * L * std::sqrt(underRoot) / HW + r, car.cgpos[1]))
-        return CgOutcome::DataError;
-
-    if (!store(L - (wLF + wRF) / W * L, car.cgpos[2])) return CgOutcome::DataError;
-    return CgOutcome::Ok;
+    const CgResult r = centerOfGravity(cgReadings(in));
+    car.cgpos = r.cgpos;
+    return r.outcome;
 }
 
 std::string cgNumber(double v) { return plainText(floorHundredths(std::abs(v))); }

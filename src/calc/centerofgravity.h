@@ -4,17 +4,42 @@
 #include <array>
 #include <string>
 
-#include "calc/inputtexts.h"
+#include "calc/corners.h"
+#include "calc/style.h"
 
 namespace veltrace {
 
-// Ok: cgpos holds all three results (interactive callers then show `cg`).
+// Ok: all three results (interactive callers then show `cg`).
 // SuspensionError, DataError: the interactive messages; in silent mode the
-// outcome is reported too but nothing is shown. cgpos keeps the elements
-// computed before a failing step, the rest are 0.
+// outcome is reported too but nothing is shown.
 enum class CgOutcome { Ok, SuspensionError, DataError };
 
-CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, int style);
+// The jack-up readings: the car level, then with the rear raised.
+struct CgReadings {
+    double wheelbase = 0;
+    Corners tireCenter;
+    double totalWeight = 0;        // A
+    double rollingRadius = 0;      // B
+    double frontWeightLevel = 0;   // C
+    double rearLift = 0;           // D
+    double frontWeightLifted = 0;  // E
+    Corners weight;                // scale weights
+};
+
+struct CgResult {
+    CgOutcome outcome = CgOutcome::Ok;
+    // What cgpos becomes: lateral, height, behind the front axle. A failing
+    // step leaves the elements computed before it, the rest are 0.
+    std::array<double, 3> cgpos{};
+};
+CgResult centerOfGravity(const CgReadings& r);
+
+CgReadings cgReadings(const InputTexts& in);
+
+// The procedure: interactive checks of the boxes (a box that is not one
+// number, or not above 0, stops it with cgpos 0), then centerOfGravity into
+// cgpos.
+CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, Style style);
 
 // The three rows of the `cg` dialog and its plausibility check.
 struct CgDialogTexts {

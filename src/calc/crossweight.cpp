@@ -11,22 +11,26 @@ double deadBand(double x) { return (x > -0.1 && x < 0.1) ? 0.0 : x; }
 }  // namespace
 
 crossweight::crossweight(const CrossInfo& info) {
-    for (int i = 1; i <= 8; ++i)
-        if (info[i] == 0) return;
-    const double w = info[6] + info[5] + info[7] + info[8];
-    const double frontTrack = info[1] + info[2], rearTrack = info[3] + info[4];
-    if (info[0] == 0 || frontTrack == 0 || rearTrack == 0) {
+    const Corners& t = info.tireCenter;
+    const Corners& s = info.weight;
+    const double y = info.cgLateral;
+    for (Wheel k : kWheels)
+        if (t[k] == 0 || s[k] == 0) return;
+    const double w = s.RF + s.LF + s.LR + s.RR;
+    const double frontTrack = t.RF + t.LF, rearTrack = t.RR + t.LR;
+    if (info.wheelbase == 0 || frontTrack == 0 || rearTrack == 0) {
         failed = true;
         return;
     }
-    const double rear = w * info[11] / info[0];
+    const double rear = w * info.cgBehind / info.wheelbase;
     const double front = w - rear;
-    neutralRF_ = front * (info[1] + info[9]) / frontTrack;
-    neutralLF_ = front * (info[2] - info[9]) / frontTrack;
-    neutralRR_ = rear * (info[3] + info[9]) / rearTrack;
-    neutralLR_ = rear * (info[4] - info[9]) / rearTrack;
-    const double rf = info[6] - neutralRF_, lf = info[5] - neutralLF_;
-    const double rr = info[8] - neutralRR_, lr = info[7] - neutralLR_;
+    // Each wheel's share is the CG's distance from the opposite tire over the track.
+    neutralRF_ = front * (t.LF + y) / frontTrack;
+    neutralLF_ = front * (t.RF - y) / frontTrack;
+    neutralRR_ = rear * (t.LR + y) / rearTrack;
+    neutralLR_ = rear * (t.RR - y) / rearTrack;
+    const double rf = s.RF - neutralRF_, lf = s.LF - neutralLF_;
+    const double rr = s.RR - neutralRR_, lr = s.LR - neutralLR_;
     if (!std::isfinite(rf) || !std::isfinite(lf) || !std::isfinite(rr) || !std::isfinite(lr)) {
         failed = true;
         return;
@@ -35,9 +39,13 @@ crossweight::crossweight(const CrossInfo& info) {
 }
 
 CrossInfo crossInfo(const InputTexts& in, const CarData& car) {
-    return {in.value(0),  in.value(2),  in.value(1),  in.value(4),
-            in.value(3),  in.value(11), in.value(10), in.value(13),
-            in.value(12), car.cgpos[0], car.cgpos[1], car.cgpos[2]};
+    CrossInfo info;
+    info.wheelbase = in.value(Input::Wheelbase);
+    info.tireCenter = readCorners(in, tireCenter);
+    info.weight = readCorners(in, scaleWeight);
+    info.cgLateral = car.cgpos[0];
+    info.cgBehind = car.cgpos[2];
+    return info;
 }
 
 std::optional<CrossDisplay> crossDisplay(const InputTexts& in, const CarData& car) {
@@ -46,12 +54,12 @@ std::optional<CrossDisplay> crossDisplay(const InputTexts& in, const CarData& ca
     CrossDisplay d;
     auto cut = [](double x) { return leftChars(signedText(x), 5); };
     d.preload = {cut(cw.LF), cut(cw.RF), cut(cw.LR), cut(cw.RR)};
-    const double total = in.value(5);
+    const double total = in.value(Input::TotalWeight);
     if (total == 0) {
         d.lfrr = d.rflr = "0";
         return d;
     }
-    const double p = floorTenths((in.value(12) + in.value(11)) * 100 / total);
+    const double p = floorTenths((in.value(Input::ScaleRR) + in.value(Input::ScaleLF)) * 100 / total);
     d.lfrr = plainText(p);
     d.rflr = plainText(100 - p);
     return d;

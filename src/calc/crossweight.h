@@ -5,11 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "calc/inputtexts.h"
+#include "calc/corners.h"
 
 namespace veltrace {
 
-using CrossInfo = std::array<double, 12>;
+struct CrossInfo {
+    double wheelbase = 0;
+    Corners tireCenter;
+    Corners weight;          // scale weights
+    double cgLateral = 0;    // cgpos(0), + toward the right
+    double cgBehind = 0;     // cgpos(2), behind the front axle
+};
 
 class crossweight {
 public:

@@ -28,16 +28,15 @@ struct Point {
     double x, y, z;
 };
 
-Point armPoint(const CarData& car, int point, int arm) {
-    return {car.armpoints[AxisX][point][arm], car.armpoints[AxisY][point][arm],
-            car.armpoints[AxisZ][point][arm]};
+Point armPoint(const ArmTable& arms, int point, int arm) {
+    return {arms[AxisX][point][arm], arms[AxisY][point][arm], arms[AxisZ][point][arm]};
 }
 
 // Stage 1: the point of the arm's pivot axis opposite its ball joint.
-bool axisPoint(CarData& car, int arm) {
-    const Point RP = armPoint(car, RearPivot, arm);
-    const Point FP = armPoint(car, FrontPivot, arm);
-    const Point BJ = armPoint(car, BallJoint, arm);
+bool axisPoint(const ArmTable& arms, int arm, FrcResult& r) {
+    const Point RP = armPoint(arms, RearPivot, arm);
+    const Point FP = armPoint(arms, FrontPivot, arm);
+    const Point BJ = armPoint(arms, BallJoint, arm);
     const double dxB = BJ.x - FP.x, dzB = BJ.z - FP.z;
     const double dxA = RP.x - FP.x, dzA = RP.z - FP.z, dyA = RP.y - FP.y;
     const double len = std::sqrt(dzB * dzB + dxB * dxB);
@@ -56,22 +55,23 @@ bool axisPoint(CarData& car, int arm) {
 
     const double x = FP.x + dx, y = FP.y + dy, z = FP.z + dz;
     if (!finite(x, y, z)) return false;
-    car.axispoints[AxisX][arm] = x;
-    car.axispoints[AxisY][arm] = y;
-    car.axispoints[AxisZ][arm] = z;
+    r.axispoints[AxisX][arm] = x;
+    r.axispoints[AxisY][arm] = y;
+    r.axispoints[AxisZ][arm] = z;
+    r.axisPointsDone = arm + 1;
     return true;
 }
 
 // Stage 2: where the front-view lines of the side's two arms meet.
-bool instantCenter(CarData& car, int side) {
+bool instantCenter(const ArmTable& arms, int side, FrcResult& r) {
     const int upper = 2 * side, lower = 2 * side + 1;
-    const double ubjx = car.armpoints[AxisX][BallJoint][upper];
-    const double ubjy = car.armpoints[AxisY][BallJoint][upper];
-    const double lbjx = car.armpoints[AxisX][BallJoint][lower];
-    const double lbjy = car.armpoints[AxisY][BallJoint][lower];
+    const double ubjx = arms[AxisX][BallJoint][upper];
+    const double ubjy = arms[AxisY][BallJoint][upper];
+    const double lbjx = arms[AxisX][BallJoint][lower];
+    const double lbjy = arms[AxisY][BallJoint][lower];
     const double g1 = ubjx - lbjx, g2 = ubjy - lbjy;
-    const double h1 = ubjx - car.axispoints[AxisX][upper], h2 = ubjy - car.axispoints[AxisY][upper];
-    const double k1 = lbjx - car.axispoints[AxisX][lower], k2 = car.axispoints[AxisY][lower] - lbjy;
+    const double h1 = ubjx - r.axispoints[AxisX][upper], h2 = ubjy - r.axispoints[AxisY][upper];
+    const double k1 = lbjx - r.axispoints[AxisX][lower], k2 = r.axispoints[AxisY][lower] - lbjy;
     const double K = std::sqrt(g1 * g1 + g2 * g2);
 
     double vt, vu, vl;
@@ -92,23 +92,17 @@ bool instantCenter(CarData& car, int side) {
     const double x = ubjx - d * S(90 - alphaU);
     const double y = ubjy - d * S(alphaU);
     if (!finite(x, y)) return false;
-    car.instantcenters[0][side] = x;
-    car.instantcenters[1][side] = y;
+    r.instantcenters[0][side] = x;
+    r.instantcenters[1][side] = y;
+    r.instantCentersDone = side + 1;
     return true;
 }
 
-}  // namespace
-
-FrcOutcome frontRollCenter(CarData& car, double tR, double tL) {
-    for (int arm = 0; arm < 4; ++arm)
-        if (!axisPoint(car, arm)) return FrcOutcome::DataError;
-    for (int side = 0; side < 2; ++side)
-        if (!instantCenter(car, side)) return FrcOutcome::DataError;
-
-    // Stage 3: lines from each contact patch through its side's instant
-    // centre; the roll center is where they cross.
-    const double hR = car.instantcenters[1][1], hL = car.instantcenters[1][0];
-    const double xR = car.instantcenters[0][1], xL = car.instantcenters[0][0];
+// Stage 3: lines from each contact patch through its side's instant centre;
+// the roll center is where they cross.
+FrcOutcome rollCenter(double tR, double tL, FrcResult& r) {
+    const double hR = r.instantcenters[1][1], hL = r.instantcenters[1][0];
+    const double xR = r.instantcenters[0][1], xL = r.instantcenters[0][0];
     double dR = std::abs(xR) + tR, dL = std::abs(xL) + tL;
     if (xR > 0) dR = std::abs(xR) - tR;
     if (xL > 0) dL = std::abs(xL) - tL;
@@ -169,15 +163,41 @@ FrcOutcome frontRollCenter(CarData& car, double tR, double tL) {
         break;
     }
     if (!finite(lateral, height)) return FrcOutcome::DataError;
-    car.rollcenters[0][0] = (-0.001 < lateral && lateral < 0.001) ? 0.0 : lateral;
-    car.rollcenters[1][0] = height == 0 ? 0.0 : height;
+    r.rollLateral = (-0.001 < lateral && lateral < 0.001) ? 0.0 : lateral;
+    r.rollHeight = height == 0 ? 0.0 : height;
     return FrcOutcome::Ok;
 }
 
-FrcOutcome frollcenterCalc(const InputTexts& in, CarData& car, int style) {
-    const double tR = in.value(1);
-    const double tL = in.value(2);
-    if (style == 1) {
+}  // namespace
+
+FrcResult rollCenterGeometry(const ArmTable& arms, double tR, double tL) {
+    FrcResult r;
+    r.outcome = FrcOutcome::DataError;
+    for (int arm = 0; arm < 4; ++arm)
+        if (!axisPoint(arms, arm, r)) return r;
+    for (int side = 0; side < 2; ++side)
+        if (!instantCenter(arms, side, r)) return r;
+    r.outcome = rollCenter(tR, tL, r);
+    return r;
+}
+
+FrcOutcome frontRollCenter(CarData& car, double tR, double tL) {
+    const FrcResult r = rollCenterGeometry(car.armpoints, tR, tL);
+    for (int arm = 0; arm < r.axisPointsDone; ++arm)
+        for (int c = 0; c < 3; ++c) car.axispoints[c][arm] = r.axispoints[c][arm];
+    for (int side = 0; side < r.instantCentersDone; ++side)
+        for (int c = 0; c < 2; ++c) car.instantcenters[c][side] = r.instantcenters[c][side];
+    if (r.outcome == FrcOutcome::Ok) {
+        car.rollcenters[0][0] = r.rollLateral;
+        car.rollcenters[1][0] = r.rollHeight;
+    }
+    return r.outcome;
+}
+
+FrcOutcome frollcenterCalc(const InputTexts& in, CarData& car, Style style) {
+    const double tR = in.value(Input::TireCenterRF);
+    const double tL = in.value(Input::TireCenterLF);
+    if (style == Style::Interactive) {
         for (int flat = 0; flat < kArmPointCount; ++flat)
             if (car.arm(flat) == 0) return FrcOutcome::SuspensionError;
         if (tR == 0 || tL == 0) return FrcOutcome::TireCentersMissing;

@@ -8,59 +8,75 @@ void jackRefill(JackBoxes& boxes, const InputTexts& in) {
     bool anyZero = false;
     for (const std::string& b : boxes) anyZero = anyZero || leadingNumber(b) == 0;
     if (!anyZero) return;
-    boxes = {plainText(in.value(11)), plainText(in.value(10)), plainText(in.value(13)),
-             plainText(in.value(12))};
+    for (Wheel w : kWheels) boxes[at(w)] = plainText(in.value(scaleWeight(w)));
 }
 
-JackOutcome jackRule(int box, JackBoxes& boxes, const InputTexts& in, const CarData& car) {
-    const double tRF = in.value(1), tLF = in.value(2), tRR = in.value(3), tLR = in.value(4);
-    if (tRF == 0 || tLF == 0 || tRR == 0 || tLR == 0) return JackOutcome::Skipped;
-    const double sLF = in.value(11), sRF = in.value(10), sLR = in.value(13), sRR = in.value(12);
-    const double w = in.value(5), y = car.cgpos[0];
-    enum { LF, RF, LR, RR };
+JackCar jackCar(const InputTexts& in, const CarData& car) {
+    JackCar c;
+    c.tireCenter = readCorners(in, tireCenter);
+    c.weight = readCorners(in, scaleWeight);
+    c.totalWeight = in.value(Input::TotalWeight);
+    c.cgLateral = car.cgpos[0];
+    return c;
+}
+
+JackResult jackWeights(Wheel turned, const JackBoxes& boxes, const JackCar& car) {
+    JackResult r{JackOutcome::Skipped, boxes};
+    const Corners& t = car.tireCenter;
+    if (t.RF == 0 || t.LF == 0 || t.RR == 0 || t.LR == 0) return r;
+    const double tRF = t.RF, tLF = t.LF, tRR = t.RR, tLR = t.LR;
+    const double sLF = car.weight.LF, sRF = car.weight.RF, sLR = car.weight.LR, sRR = car.weight.RR;
+    const double w = car.totalWeight, y = car.cgLateral;
+    constexpr Wheel LF = Wheel::LF, RF = Wheel::RF, LR = Wheel::LR, RR = Wheel::RR;
     // Each step reads the boxes as the steps before it left them.
-    auto j = [&](int i) { return leadingNumber(boxes[i]); };
-    auto put = [&](int i, double v) {
+    auto j = [&](Wheel k) { return leadingNumber(r.boxes[at(k)]); };
+    auto put = [&](Wheel k, double v) {
         if (!std::isfinite(v)) return false;
-        boxes[i] = plainText(v);
+        r.boxes[at(k)] = plainText(v);
         return true;
     };
     const double frontTrack = tLF + tRF, rearTrack = tRR + tLR;
     bool ok = false;
-    switch (box) {
-    case LF:
+    switch (turned) {
+    case Wheel::LF:
         ok = put(RF, sRF - (j(LF) - sLF)) && rearTrack != 0 &&
              put(LR, (w * (tRR - y) - j(LF) * (tRR + tLF) - j(RF) * (tRR - tRF)) / rearTrack) &&
              put(RR, sRR + sLR - j(LR));
         break;
-    case RF:
+    case Wheel::RF:
         ok = put(LF, sLF - (j(RF) - sRF)) && rearTrack != 0 &&
              put(RR, (w * (tLR + y) - j(LF) * (tLR - tLF) - j(RF) * (tRF + tLR)) / rearTrack) &&
              put(LR, sRR + sLR - j(RR));
         break;
-    case LR:
+    case Wheel::LR:
         ok = put(RR, sRR - (j(LR) - sLR)) && frontTrack != 0 &&
              put(LF, (w * (tRF - y) - j(LR) * (tRF + tLR) - j(RR) * (tRF - tRR)) / frontTrack) &&
              put(RF, sRF + sLF - j(LF));
         break;
-    case RR:
+    case Wheel::RR:
         ok = put(LR, sLR - (j(RR) - sRR)) && frontTrack != 0 &&
              put(RF, (w * (tLF + y) - j(LR) * (tLF - tLR) - j(RR) * (tRR + tLF)) / frontTrack) &&
              put(LF, sRF + sLF - j(RF));
         break;
-    default:
-        return JackOutcome::Skipped;
     }
-    if (!ok) return JackOutcome::Failed;
-    if (boxes[box].empty()) boxes[box] = "0";
-    return JackOutcome::Done;
+    if (!ok) {
+        r.outcome = JackOutcome::Failed;
+        return r;
+    }
+    if (r.boxes[at(turned)].empty()) r.boxes[at(turned)] = "0";
+    r.outcome = JackOutcome::Done;
+    return r;
+}
+
+JackOutcome jackRule(int box, JackBoxes& boxes, const InputTexts& in, const CarData& car) {
+    if (box < 0 || box >= 4) return JackOutcome::Skipped;
+    const JackResult r = jackWeights(kWheels[box], boxes, jackCar(in, car));
+    boxes = r.boxes;
+    return r.outcome;
 }
 
 void jackWriteBack(const JackBoxes& boxes, InputTexts& in) {
-    in.setValue(11, leadingNumber(boxes[0]));
-    in.setValue(10, leadingNumber(boxes[1]));
-    in.setValue(13, leadingNumber(boxes[2]));
-    in.setValue(12, leadingNumber(boxes[3]));
+    for (Wheel w : kWheels) in.setValue(scaleWeight(w), leadingNumber(boxes[at(w)]));
 }
 
 }  // namespace veltrace

@@ -4,15 +4,19 @@
 
 namespace veltrace {
 
-RrcOutcome rearrollcenter(const InputTexts& in, CarData& car, int /*style*/) {
-    const double a = in.value(30);
-    const double b = in.value(31);
-    if (a == 0 || b == 0) return RrcOutcome::DataError;
+RrcResult rearRollCenter(double a, double b) {
+    if (a == 0 || b == 0) return {RrcOutcome::DataError, 0};
     const double h = (b + a) / 2;
-    if (!std::isfinite(h)) return RrcOutcome::DataError;
+    if (!std::isfinite(h)) return {RrcOutcome::DataError, 0};
+    return {RrcOutcome::Ok, h};
+}
+
+RrcOutcome rearrollcenter(const InputTexts& in, CarData& car, Style /*style*/) {
+    const RrcResult r = rearRollCenter(in.value(Input::PanhardAxleHeight), in.value(Input::PanhardFrameHeight));
+    if (r.outcome != RrcOutcome::Ok) return r.outcome;
     car.rollcenters[0][1] = 0;
-    car.rollcenters[1][1] = h;
-    return RrcOutcome::Ok;
+    car.rollcenters[1][1] = r.height;
+    return r.outcome;
 }
 
 std::string rrcDialogText(const CarData& car) {

@@ -17,26 +17,6 @@ bool cutText(double v, double (*cut)(double), std::string& out) {
     return true;
 }
 
-// Boxes 44 and 45 hold "0" while the ride rates are computed; whatever
-// happens, the sway bar diameters go back in plain text form.
-class SwayBarRemoved {
-public:
-    explicit SwayBarRemoved(InputTexts& in) : in_(in), od_(in.value(44)), id_(in.value(45)) {
-        in_.setText(44, "0");
-        in_.setText(45, "0");
-    }
-    ~SwayBarRemoved() {
-        in_.setValue(44, od_);
-        in_.setValue(45, id_);
-    }
-    SwayBarRemoved(const SwayBarRemoved&) = delete;
-    SwayBarRemoved& operator=(const SwayBarRemoved&) = delete;
-
-private:
-    InputTexts& in_;
-    double od_, id_;
-};
-
 bool rateTexts(const CarData& car, std::array<std::string, 4>& out) {
     for (int i = 0; i < 4; ++i)
         if (!cutText(car.wheelratevals[i], floorTenths, out[i])) return false;
@@ -48,7 +28,7 @@ std::string sideText(double pct, double weight) {
 }
 
 bool weightDistribution(SummaryTexts& out, const InputTexts& in) {
-    const double total = in.value(5);
+    const double total = in.value(Input::TotalWeight);
     if (total == 0) {
         out.wdFront.clear();
         out.wdRear.clear();
@@ -57,9 +37,9 @@ bool weightDistribution(SummaryTexts& out, const InputTexts& in) {
         out.wdTotal.clear();
         return true;
     }
-    const double wRF = in.value(10), wLF = in.value(11), wRR = in.value(12), wLR = in.value(13);
+    const double wRF = in.value(Input::ScaleRF), wLF = in.value(Input::ScaleLF), wRR = in.value(Input::ScaleRR), wLR = in.value(Input::ScaleLR);
     // Front weight before the jack-up and left scale weights, as percentages.
-    const double pf = floorTenths(in.value(7) / total * 100);
+    const double pf = floorTenths(in.value(Input::FrontWeightLevel) / total * 100);
     const double pl = floorTenths((wLR + wLF) / total * 100);
     const double front = wLF + wRF, rear = wLR + wRR, left = wLR + wLF, right = wRR + wRF;
     for (double v : {pf, pl, 100 - pf, 100 - pl, front, rear, left, right})
@@ -68,32 +48,30 @@ bool weightDistribution(SummaryTexts& out, const InputTexts& in) {
     out.wdRear = sideText(100 - pf, rear);
     out.wdLeft = sideText(pl, left);
     out.wdRight = sideText(100 - pl, right);
-    out.wdTotal = leftChars(in.text(5), 7) + " lbs.";
+    out.wdTotal = leftChars(in.text(Input::TotalWeight), 7) + " lbs.";
     return true;
 }
 
 }  // namespace
 
-void fillSummary(SummaryTexts& out, InputTexts& in, CarData& car, const SummarySources& src) {
+void fillSummary(SummaryTexts& out, const InputTexts& in, CarData& car, const SummarySources& src) {
     // Scale weights and spring rates, LF RF LR RR.
-    const int scale[4] = {11, 10, 13, 12};
-    const int spring[4] = {49, 48, 51, 50};
-    for (int i = 0; i < 4; ++i) {
-        out.scaleWeights[i] = plainText(in.value(scale[i]));
-        out.springRates[i] = plainText(in.value(spring[i]));
+    for (Wheel w : kWheels) {
+        out.scaleWeights[at(w)] = plainText(in.value(scaleWeight(w)));
+        out.springRates[at(w)] = plainText(in.value(springRate(w)));
     }
 
-    // Ride rates: the wheel rates without the sway bar.
-    {
-        SwayBarRemoved noBar(in);
-        wheelrates(in, car, 2);
-        if (!rateTexts(car, out.rideRates)) return;
-    }
-    wheelrates(in, car, 2);
+    // Ride rates: the wheel rates without the sway bar (no outer diameter, no
+    // bar). They are stored like the wheel rates, so a pair that fails shows
+    // the rates kept from before.
+    WishboneData noBar = wishboneData(in, car);
+    for (WishboneSide* side : {&noBar.left, &noBar.right}) side->barOuter = side->barInner = 0;
+    storeWheelRates(wheelRates(noBar, panhardData(in)), car.wheelratevals);
+    if (!rateTexts(car, out.rideRates)) return;
+    wheelrates(in, car, Style::Silent);
 
-    const auto& w = car.wheelratevals;
-    const double front = in.value(1) * w[1] + in.value(2) * w[0];
-    const double rear = in.value(50) * in.value(41) + in.value(40) * in.value(51);
+    const RollMoments m = rollMoments(in, car.wheelratevals);
+    const double front = m.front, rear = m.rear;
     if (!std::isfinite(front) || !std::isfinite(rear)) return;
 
     if (!rateTexts(car, out.wheelRates)) return;
@@ -127,7 +105,7 @@ void fillSummary(SummaryTexts& out, InputTexts& in, CarData& car, const SummaryS
     if (!cutText(car.rollcenters[1][0], floorHundredths, out.rcFront)) return;
     if (!cutText(car.rollcenters[1][1], floorHundredths, out.rcRear)) return;
 
-    out.gallons = plainText(in.value(21));
+    out.gallons = plainText(in.value(Input::FuelGallons));
 
     weightDistribution(out, in);
 }

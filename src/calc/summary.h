@@ -29,9 +29,9 @@ struct SummaryTexts {
     std::string gallons;
 };
 
-// Fills `out` in the page's order. A failure stops the filling silently: the
-// labels written so far hold their new texts, the rest keep theirs. Boxes 44
-// and 45 are set back on every path.
-void fillSummary(SummaryTexts& out, InputTexts& in, CarData& car, const SummarySources& src);
+// Fills `out` in the page's order and stores the wheel rates as the wheel
+// rate procedure does. A failure stops the filling silently: the labels
+// written so far hold their new texts, the rest keep theirs.
+void fillSummary(SummaryTexts& out, const InputTexts& in, CarData& car, const SummarySources& src);
 
 }  // namespace veltrace

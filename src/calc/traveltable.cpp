@@ -46,7 +46,7 @@ TravelSweep runSweep(const TravelLinkage& k, TravelSweepKind kind, double from, 
 
 TravelResult travelResult(const CarData& car, const InputTexts& inputs, const TravelBoxes& boxes) {
     TravelResult r;
-    const double tR = inputs.value(1), tL = inputs.value(2);
+    const double tR = inputs.value(Input::TireCenterRF), tL = inputs.value(Input::TireCenterLF);
     TravelLinkage k;
     switch (travelLinkage(car, tR, tL, k)) {
     case TravelSetup::Ok:

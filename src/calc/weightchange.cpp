@@ -18,30 +18,32 @@ bool allFinite(std::initializer_list<double> values) {
 double noNegativeZero(double v) { return v == 0 ? 0.0 : v; }
 
 // A scale weight, the wheelbase or a tire centre that is not above 0 (or does
-// not read as a number at all) means the tab was not filled in.
-bool anyMissing(const CarTable& car, int last) {
-    for (int i = 0; i <= last; ++i)
-        if (!(car[i] > 0)) return true;
-    return false;
+// not read as a number at all) means the tab was not filled in. Fuel also
+// needs the CG height: a CG never computed reads 0.
+bool anyMissing(const CarTable& car, bool needsHeight) {
+    for (Wheel w : kWheels)
+        if (!(car.weight[w] > 0) || !(car.tireCenter[w] > 0)) return true;
+    return !(car.wheelbase > 0) || (needsHeight && !(car.cgHeight > 0));
 }
 
 // How a test weight at (A, B) splits over the four wheels.
-WheelShares weightShares(const CarTable& car, const WeightTable& w) {
+Corners weightShares(const CarTable& car, const WeightTable& w) {
     const double a = w[0], b = w[1], d = w[3];
+    const Corners& t = car.tireCenter;
     // The shares are cut to whole hundredths of a pound, toward minus infinity.
-    const double fs = floorHundredths(b * d / car[4]);
-    const double g = a + car[6] - car[8];
-    const double lfs = floorHundredths(fs * g / (car[6] + car[5]));
+    const double fs = floorHundredths(b * d / car.wheelbase);
+    const double g = a + t.RF - t.RR;
+    const double lfs = floorHundredths(fs * g / (t.RF + t.LF));
     const double rs = d - fs;
-    const double lrs = floorHundredths(rs * a / (car[8] + car[7]));
+    const double lrs = floorHundredths(rs * a / (t.RR + t.LR));
     return {lfs, fs - lfs, lrs, rs - lrs};
 }
 
 }  // namespace
 
-bool weightchange::setresults(double lf, double rf, double lr, double rr, double h) {
-    if (!allFinite({lf, rf, lr, rr, h})) return false;
-    LF = noNegativeZero(lf), RF = noNegativeZero(rf), LR = noNegativeZero(lr), RR = noNegativeZero(rr);
+bool weightchange::setresults(const Corners& c, double h) {
+    if (!allFinite({c.LF, c.RF, c.LR, c.RR, h})) return false;
+    LF = noNegativeZero(c.LF), RF = noNegativeZero(c.RF), LR = noNegativeZero(c.LR), RR = noNegativeZero(c.RR);
     ncgh = noNegativeZero(h);
     return true;
 }
@@ -49,18 +51,18 @@ bool weightchange::setresults(double lf, double rf, double lr, double rr, double
 // sign +1 puts the weight on, -1 takes it off.
 void weightchange::moveweight(const CarTable& car, const WeightTable& weight, double sign) {
     *this = weightchange{};
-    if (anyMissing(car, 8)) {
-        message = msg::weightDataMissing;
+    if (anyMissing(car, false)) {
+        outcome = WeightOutcome::WeightDataMissing;
         return;
     }
-    const WheelShares s = weightShares(car, weight);
+    const Corners s = weightShares(car, weight);
+    const Corners& now = car.weight;
     const double c = weight[2], d = weight[3];
-    const double w = car[0] + car[1] + car[2] + car[3];
-    const double lf = car[0] + sign * s.lf, rf = car[1] + sign * s.rf;
-    const double lr = car[2] + sign * s.lr, rr = car[3] + sign * s.rr;
-    const double total = sign > 0 ? w + d : rf + lf + lr + rr;
-    const double h = (w * car[9] + sign * c * d) / total;
-    if (total == 0 || !setresults(lf, rf, lr, rr, h)) message = msg::weightError;
+    const double w = now.LF + now.RF + now.LR + now.RR;
+    const Corners next{now.LF + sign * s.LF, now.RF + sign * s.RF, now.LR + sign * s.LR, now.RR + sign * s.RR};
+    const double total = sign > 0 ? w + d : next.RF + next.LF + next.LR + next.RR;
+    const double h = (w * car.cgHeight + sign * c * d) / total;
+    if (total == 0 || !setresults(next, h)) outcome = WeightOutcome::WeightError;
 }
 
 void weightchange::addweight(const CarTable& car, const WeightTable& addweight) {
@@ -74,36 +76,37 @@ void weightchange::subtractweight(const CarTable& car, const WeightTable& subwei
 namespace {
 
 struct FuelLoad {
-    WheelShares shares;
+    Corners shares;
     double weight;
 };
 
 // How the fuel of `fuel` splits over the four wheels.
 FuelLoad fuelLoad(const CarTable& car, const WeightTable& fuel, int gtype) {
     const double a = fuel[0], c = fuel[2];
+    const Corners& t = car.tireCenter;
     const double w = fuel[3] * (gtype == 1 ? kAlcoholPerGallon : kPumpGasPerGallon);
-    const double fs = floorHundredths((-a) * w / car[4]);
+    const double fs = floorHundredths((-a) * w / car.wheelbase);
     const double rs = w - fs;
-    const double lfs = floorHundredths((c + car[6]) * fs / (car[6] + car[5]));
-    const double lrs = floorHundredths((c + car[8]) * rs / (car[8] + car[7]));
+    const double lfs = floorHundredths((c + t.RF) * fs / (t.RF + t.LF));
+    const double lrs = floorHundredths((c + t.RR) * rs / (t.RR + t.LR));
     return {{lfs, fs - lfs, lrs, rs - lrs}, w};
 }
 
 }  // namespace
 
-void weightchange::fuelresult(const CarTable& car, double height, const WheelShares& s, double w) {
-    const double lf = s.lf + car[0], rf = s.rf + car[1], lr = s.lr + car[2], rr = s.rr + car[3];
-    const double oldTotal = car[1] + car[0] + car[2] + car[3];
-    const double total = rf + lf + lr + rr;
-    const double h = (height * w + oldTotal * car[9]) / total;
-    if (total == 0 || !setresults(lf, rf, lr, rr, h)) message = msg::fuelError;
+void weightchange::fuelresult(const CarTable& car, double height, const Corners& s, double w) {
+    const Corners& now = car.weight;
+    const Corners next{s.LF + now.LF, s.RF + now.RF, s.LR + now.LR, s.RR + now.RR};
+    const double oldTotal = now.RF + now.LF + now.LR + now.RR;
+    const double total = next.RF + next.LF + next.LR + next.RR;
+    const double h = (height * w + oldTotal * car.cgHeight) / total;
+    if (total == 0 || !setresults(next, h)) outcome = WeightOutcome::FuelError;
 }
 
 void weightchange::getfuelchange(const CarTable& car, const WeightTable& fuel, int gtype) {
     *this = weightchange{};
-    // Unlike a test weight, fuel needs the CG height: a CG never computed reads 0.
-    if (anyMissing(car, 9)) {
-        message = msg::fuelMissingData;
+    if (anyMissing(car, true)) {
+        outcome = WeightOutcome::FuelMissingData;
         return;
     }
     const FuelLoad f = fuelLoad(car, fuel, gtype);
@@ -112,8 +115,8 @@ void weightchange::getfuelchange(const CarTable& car, const WeightTable& fuel, i
 
 void weightchange::removefuel(const CarTable& car, const WeightTable& fueldata, int gtype) {
     *this = weightchange{};
-    if (anyMissing(car, 9)) {
-        message = msg::fuelMissingData;
+    if (anyMissing(car, true)) {
+        outcome = WeightOutcome::FuelMissingData;
         return;
     }
     // Flooring the negated load would take off a cent more or less than went
@@ -122,49 +125,81 @@ void weightchange::removefuel(const CarTable& car, const WeightTable& fueldata, 
     WeightTable applied = fueldata;
     applied[3] = -applied[3];
     const FuelLoad f = fuelLoad(car, applied, gtype);
-    const WheelShares& s = f.shares;
-    fuelresult(car, fueldata[1], {-s.lf, -s.rf, -s.lr, -s.rr}, -f.weight);
+    const Corners& s = f.shares;
+    fuelresult(car, fueldata[1], {-s.LF, -s.RF, -s.LR, -s.RR}, -f.weight);
+}
+
+// Undo the remembered load, then put the new one on. A step that fails ends
+// the change: the boxes still hold the weights with the remembered load on
+// them, so a later Test or Clear still takes off exactly what is on, and
+// nothing the user typed is replaced by the zero results of a failed step.
+namespace {
+
+// Puts the load of `table` on the car, or takes it off.
+weightchange loadStep(const CarTable& car, Load load, const WeightTable& table, bool on) {
+    weightchange r;
+    const int gtype = load == Load::Alcohol ? 1 : 0;
+    switch (load) {
+    case Load::AddWeight: on ? r.addweight(car, table) : r.subtractweight(car, table); break;
+    case Load::SubtractWeight: on ? r.subtractweight(car, table) : r.addweight(car, table); break;
+    case Load::PumpGas:
+    case Load::Alcohol: on ? r.getfuelchange(car, table, gtype) : r.removefuel(car, table, gtype); break;
+    }
+    return r;
+}
+
+}  // namespace
+
+LoadChange changeLoad(const CarTable& car, Load load, const WeightTable& last, const WeightTable& next) {
+    const weightchange undone = loadStep(car, load, last, false);
+    if (undone.outcome != WeightOutcome::Ok) return {undone.outcome, {}, 0};
+    CarTable without = car;
+    without.weight = {undone.LF, undone.RF, undone.LR, undone.RR};
+    without.cgHeight = undone.ncgh;
+    const weightchange applied = loadStep(without, load, next, true);
+    if (applied.outcome != WeightOutcome::Ok) return {applied.outcome, {}, 0};
+    return {WeightOutcome::Ok, {applied.LF, applied.RF, applied.LR, applied.RR}, applied.ncgh};
 }
 
 CarTable buildCarTable(const InputTexts& in, const CarData& car) {
-    return {in.value(11), in.value(10), in.value(13), in.value(12), in.value(0),
-            in.value(2),  in.value(1),  in.value(4),  in.value(3),  car.cgpos[1]};
+    CarTable t;
+    t.weight = readCorners(in, scaleWeight);
+    t.wheelbase = in.value(Input::Wheelbase);
+    t.tireCenter = readCorners(in, tireCenter);
+    t.cgHeight = car.cgpos[1];
+    return t;
 }
 
 namespace {
 
-WeightTable readTable(const InputTexts& in, int first) {
-    return {in.value(first), in.value(first + 1), in.value(first + 2), in.value(first + 3)};
+WeightTable readTable(const InputTexts& in, InputGroup tab) {
+    const InputRange r = inputsOf(tab);
+    return {in.value(r[0]), in.value(r[1]), in.value(r[2]), in.value(r[3])};
 }
 
-// The undone car: the scale weights and CG height without the remembered load.
-CarTable withResults(CarTable t, const weightchange& r) {
-    t[0] = r.LF, t[1] = r.RF, t[2] = r.LR, t[3] = r.RR, t[9] = r.ncgh;
-    return t;
+// The silent first check over the boxes up to the unsprung weights: the Add
+// Weight tab wants each above 0; the others only refuse an exact 0, so that a
+// scale weight driven below zero by an earlier subtraction passes and is
+// reported by the undo step.
+bool filledIn(const InputTexts& in, bool aboveZero) {
+    for (int i = Input::Wheelbase; i <= Input::UnsprungLR; ++i) {
+        const double v = in.value(i);
+        if (aboveZero ? !(v > 0) : v == 0) return false;
+    }
+    return true;
 }
 
-// Undo the remembered load, then put the new one on. A run that shows a
-// message stores nothing and keeps the remembered table: the boxes still hold
-// the weights with the remembered load on them, so a later Test or Clear
-// still takes off exactly what is on, and nothing the user typed is replaced
-// by the zero results of a failed step.
-template <typename Undo, typename Apply>
-WeightRun undoThenApply(InputTexts& in, CarData& car, Undo undo, Apply apply) {
+// Runs the change of the tab whose boxes are `boxes` and stores what it says.
+WeightRun runLoad(InputTexts& in, CarData& car, Load load, InputGroup boxes, WeightTable& remembered) {
+    const WeightTable next = readTable(in, boxes);
+    const LoadChange change = changeLoad(buildCarTable(in, car), load, remembered, next);
     WeightRun run;
     run.ran = true;
-    weightchange undone;
-    undo(undone, buildCarTable(in, car));
-    if (undone.message) {
-        run.messages.push_back(*undone.message);
-        return run;
-    }
-    weightchange applied;
-    apply(applied, withResults(buildCarTable(in, car), undone));
-    if (applied.message) {
-        run.messages.push_back(*applied.message);
-        return run;
-    }
-    storecornerweights(in, car, applied.LF, applied.RF, applied.LR, applied.RR, applied.ncgh);
+    run.outcome = change.outcome;
+    if (change.outcome != WeightOutcome::Ok) return run;
+    const Corners& w = change.weight;
+    storecornerweights(in, car, w.LF, w.RF, w.LR, w.RR, change.cgHeight);
+    remembered = next;
     run.stored = true;
     return run;
 }
@@ -172,77 +207,55 @@ WeightRun undoThenApply(InputTexts& in, CarData& car, Undo undo, Apply apply) {
 }  // namespace
 
 WeightRun add_weight(InputTexts& in, CarData& car) {
-    for (int i = 0; i <= 17; ++i)
-        if (!(in.value(i) > 0)) return {};
-    const WeightTable next = readTable(in, 22);
-    const WeightTable last = car.addweightdata;
-    WeightRun run = undoThenApply(
-        in, car, [&](weightchange& r, const CarTable& t) { r.subtractweight(t, last); },
-        [&](weightchange& r, const CarTable& t) { r.addweight(t, next); });
-    if (run.stored) car.addweightdata = next;
-    return run;
+    if (!filledIn(in, true)) return {};
+    return runLoad(in, car, Load::AddWeight, InputGroup::AddWeight, car.addweightdata);
 }
 
 WeightRun subtract_weight(InputTexts& in, CarData& car) {
-    // Only a zero stops here: a scale weight driven below zero by an earlier
-    // subtraction passes and is reported by the undo step.
-    for (int i = 0; i <= 17; ++i)
-        if (in.value(i) == 0) return {};
-    const WeightTable next = readTable(in, 26);
-    const WeightTable last = car.subweightdata;
-    WeightRun run = undoThenApply(
-        in, car, [&](weightchange& r, const CarTable& t) { r.addweight(t, last); },
-        [&](weightchange& r, const CarTable& t) { r.subtractweight(t, next); });
-    if (run.stored) car.subweightdata = next;
-    return run;
+    if (!filledIn(in, false)) return {};
+    return runLoad(in, car, Load::SubtractWeight, InputGroup::SubtractWeight, car.subweightdata);
 }
 
 WeightRun addedfuel(InputTexts& in, CarData& car, bool alcohol) {
-    for (int i = 0; i <= 17; ++i)
-        if (in.value(i) == 0) return {};
-    const WeightTable next = readTable(in, 18);
-    const WeightTable last = car.fueldata;
-    const int gtype = alcohol ? 1 : 0;
-    WeightRun run = undoThenApply(
-        in, car, [&](weightchange& r, const CarTable& t) { r.removefuel(t, last, gtype); },
-        [&](weightchange& r, const CarTable& t) { r.getfuelchange(t, next, gtype); });
-    if (run.stored) {
-        car.fueldata = next;
-        // Stored negated, so that applying the table takes the fuel out again.
-        car.fueldata[3] = noNegativeZero(-next[3]);
-    }
+    if (!filledIn(in, false)) return {};
+    const WeightRun run = runLoad(in, car, alcohol ? Load::Alcohol : Load::PumpGas, InputGroup::Fuel, car.fueldata);
+    // Stored negated, so that applying the table takes the fuel out again.
+    if (run.stored) car.fueldata[3] = noNegativeZero(-car.fueldata[3]);
     return run;
 }
 
 void storecornerweights(InputTexts& in, CarData& car,
                         double nLF, double nRF, double nLR, double nRR, double h) {
-    in.setValue(10, nRF);
-    in.setValue(11, nLF);
-    in.setValue(12, nRR);
-    in.setValue(13, nLR);
-    in.setValue(5, in.value(10) + in.value(11) + in.value(12) + in.value(13));
-    in.setValue(7, in.value(10) + in.value(11));
+    in.setValue(Input::ScaleRF, nRF);
+    in.setValue(Input::ScaleLF, nLF);
+    in.setValue(Input::ScaleRR, nRR);
+    in.setValue(Input::ScaleLR, nLR);
+    in.setValue(Input::TotalWeight, in.value(Input::ScaleRF) + in.value(Input::ScaleLF) +
+                                        in.value(Input::ScaleRR) + in.value(Input::ScaleLR));
+    in.setValue(Input::FrontWeightLevel, in.value(Input::ScaleRF) + in.value(Input::ScaleLF));
     car.cgpos[1] = h;
 
     // The front weight the CG calculation would see with the rear raised by E.
-    // With E at or beyond the wheelbase there is no such reading: box 9 keeps
-    // its text rather than receive a made-up number.
-    const double e = in.value(8), w = in.value(5), r = in.value(6), l = in.value(0),
-                 f = in.value(7);
+    // With E at or beyond the wheelbase there is no such reading: the box
+    // keeps its text rather than receive a made-up number.
+    const double e = in.value(Input::RearLift), w = in.value(Input::TotalWeight),
+                 r = in.value(Input::RollingRadius), l = in.value(Input::Wheelbase),
+                 f = in.value(Input::FrontWeightLevel);
     const double run = l * l - e * e;
     if (!(run > 0)) return;
     const double jacked = e * w * (h - r) / (std::sqrt(run) * l) + f;
     if (!std::isfinite(jacked)) return;
-    in.setValue(9, jacked);
+    in.setValue(Input::FrontWeightLifted, jacked);
 }
 
 WeightLabels weightLabels(const InputTexts& in) {
-    const double total = in.value(5);
+    const double total = in.value(Input::TotalWeight);
     if (total == 0) return {"0", "0", "0", "0", "0", "0", "0", "0"};
-    auto corner = [&](int i) { return plainText(floorTenths(in.value(i))); };
-    const double front = floorWhole((in.value(11) + in.value(10)) / total * 100);
-    const double left = floorWhole((in.value(13) + in.value(11)) / total * 100);
-    return {corner(11), corner(10), corner(13), corner(12),
+    const Corners s = readCorners(in, scaleWeight);
+    auto corner = [](double v) { return plainText(floorTenths(v)); };
+    const double front = floorWhole((s.LF + s.RF) / total * 100);
+    const double left = floorWhole((s.LR + s.LF) / total * 100);
+    return {corner(s.LF), corner(s.RF), corner(s.LR), corner(s.RR),
             plainText(front), plainText(100 - front), plainText(left), plainText(100 - left)};
 }
 

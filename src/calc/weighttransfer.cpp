@@ -14,6 +14,16 @@ std::string hundredthsText(double x) { return plainText(floorHundredths(x)); }
 // A value whose hundredths cannot be counted is an overflow, not a label.
 bool showable(double x) { return std::isfinite(floorHundredths(x)); }
 
+// Writes labels k and k + 1 when both values can be shown.
+bool putPair(WeightTransfer& out, int k, double a, double b) {
+    if (!showable(a) || !showable(b)) return false;
+    out.labels[k] = hundredthsText(a);
+    out.labels[k + 1] = hundredthsText(b);
+    out.values[k] = a;
+    out.values[k + 1] = b;
+    return true;
+}
+
 }  // namespace
 
 LateralG lateralG(const std::string& boxA, const std::string& boxB) {
@@ -35,10 +45,10 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
     const double q = lateral * std::cos(bank) - std::sin(bank);
     const double k = 1 + lateral * std::sin(bank);
 
-    const double w = in.value(5), l = in.value(0), r = in.value(6);
-    const double lf = in.value(11) * k, rf = in.value(10) * k;
-    const double lr = in.value(13) * k, rr = in.value(12) * k;
-    const double lfu = in.value(15), rfu = in.value(14), lru = in.value(17), rru = in.value(16);
+    const double w = in.value(Input::TotalWeight), l = in.value(Input::Wheelbase), r = in.value(Input::RollingRadius);
+    const double lf = in.value(Input::ScaleLF) * k, rf = in.value(Input::ScaleRF) * k;
+    const double lr = in.value(Input::ScaleLR) * k, rr = in.value(Input::ScaleRR) * k;
+    const double lfu = in.value(Input::UnsprungLF), rfu = in.value(Input::UnsprungRF), lru = in.value(Input::UnsprungLR), rru = in.value(Input::UnsprungRR);
     const double h = car.cgpos[1], b = car.cgpos[2];
     const double rcf = car.rollcenters[1][0], rcr = car.rollcenters[1][1];
 
@@ -57,32 +67,20 @@ WeightTransfer weightTransfer(const InputTexts& in, const CarData& car,
 
     // The rear labels are written before the front transfer is tried, so a
     // zero front track leaves new rear weights beside the old front ones.
-    const double rearTrack = in.value(3) + in.value(4);
+    const double rearTrack = in.value(Input::TireCenterRR) + in.value(Input::TireCenterLR);
     if (rearTrack == 0) return out;
     const double dr = (sr + rcr * fr + r * q * (rru * k + lru * k)) / rearTrack;
     const double newLR = lr - dr, newRR = rr + dr;
-    if (!showable(newLR) || !showable(newRR)) return out;
-    out.labels[0] = hundredthsText(newLR);
-    out.labels[1] = hundredthsText(newRR);
-    out.values[0] = newLR;
-    out.values[1] = newRR;
+    if (!putPair(out, 0, newLR, newRR)) return out;
 
-    const double frontTrack = in.value(1) + in.value(2);
+    const double frontTrack = in.value(Input::TireCenterRF) + in.value(Input::TireCenterLF);
     if (frontTrack == 0) return out;
     const double df = (sf + rcf * ff) / frontTrack;
     const double newLF = lf - df, newRF = rf + df;
-    if (!showable(newLF) || !showable(newRF)) return out;
-    out.labels[2] = hundredthsText(newLF);
-    out.labels[3] = hundredthsText(newRF);
-    out.values[2] = newLF;
-    out.values[3] = newRF;
+    if (!putPair(out, 2, newLF, newRF)) return out;
 
     const double frontDiff = newRF - newLF, rearDiff = newRR - newLR;
-    if (!showable(frontDiff) || !showable(rearDiff)) return out;
-    out.labels[4] = hundredthsText(frontDiff);
-    out.labels[5] = hundredthsText(rearDiff);
-    out.values[4] = frontDiff;
-    out.values[5] = rearDiff;
+    if (!putPair(out, 4, frontDiff, rearDiff)) return out;
     out.ok = true;
     return out;
 }

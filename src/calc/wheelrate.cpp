@@ -20,11 +20,12 @@ bool quotient(double n, double d, double& out) {
 
 // One front wheel: coil on the lower arm plus its share of the sway bar,
 // both carried to the tire through the lever ratio about the instant centre.
-bool wishboneSide(const WheelData& data, int side, double& rate) {
-    const double A = data[0][side], B = data[1][side], C = data[2][side], D = data[3][side];
-    const double IC = data[4][side], k = data[5][side];
-    const double OD = data[6][side], ID = data[7][side], BL = data[8][side], AL = data[9][side];
-    const double T = data[10][side];
+bool wishboneSide(const WishboneSide& side, double& rate) {
+    const double A = side.pivotToSpring, B = side.pivotToSwayBar, C = side.pivotToBallJoint,
+                 D = side.centerlineToPivot;
+    const double IC = side.instantCenter, k = side.springRate;
+    const double OD = side.barOuter, ID = side.barInner, BL = side.barLength, AL = side.barArm;
+    const double T = side.tireCenter;
 
     double dT, dB;
     if (IC >= 0) {
@@ -51,57 +52,62 @@ bool wishboneSide(const WheelData& data, int side, double& rate) {
     return std::isfinite(rate);
 }
 
-// Fills the front slots of the table from the boxes and the instant centres.
-void fillFront(WheelData& data, const InputTexts& in, const CarData& car) {
-    for (int slot = 0; slot < 4; ++slot) {
-        data[slot][0] = in.value(32 + slot);
-        data[slot][1] = in.value(36 + slot);
-    }
-    for (int slot = 6; slot <= 9; ++slot) data[slot][0] = data[slot][1] = in.value(44 + slot - 6);
-    data[4][0] = car.instantcenters[0][0];
-    data[4][1] = car.instantcenters[0][1];
-    data[5][0] = in.value(49);
-    data[5][1] = in.value(48);
-    data[10][0] = in.value(2);
-    data[10][1] = in.value(1);
+WishboneSide wishboneSideOf(const InputTexts& in, InputGroup motion, double instantCenter, Wheel wheel) {
+    const InputRange m = inputsOf(motion);
+    WishboneSide s;
+    s.pivotToSpring = in.value(m[0]);
+    s.pivotToSwayBar = in.value(m[1]);
+    s.pivotToBallJoint = in.value(m[2]);
+    s.centerlineToPivot = in.value(m[3]);
+    s.instantCenter = instantCenter;
+    s.springRate = in.value(springRate(wheel));
+    s.barOuter = in.value(Input::SwayBarOuter);
+    s.barInner = in.value(Input::SwayBarInner);
+    s.barLength = in.value(Input::SwayBarLength);
+    s.barArm = in.value(Input::SwayBarArm);
+    s.tireCenter = in.value(tireCenter(wheel));
+    return s;
 }
 
-void fillRear(WheelData& data, const InputTexts& in) {
-    data[0][0] = in.value(40);
-    data[0][1] = in.value(41);
-    data[1][0] = in.value(4);
-    data[1][1] = in.value(3);
-    data[2][0] = in.value(51);
-    data[2][1] = in.value(50);
-    data[3][0] = in.value(42);
-    data[3][1] = in.value(43);
+PanhardSide panhardSideOf(const InputTexts& in, Input::Id springPosition, Input::Id springAngle, Wheel wheel) {
+    return {in.value(springPosition), in.value(tireCenter(wheel)), in.value(springRate(wheel)),
+            in.value(springAngle)};
 }
 
 }  // namespace
 
-void wheelrate::getwheelrate_wishbone(const WheelData& data) {
+WishboneData wishboneData(const InputTexts& in, const CarData& car) {
+    return {wishboneSideOf(in, InputGroup::MotionLeftFront, car.instantcenters[0][0], Wheel::LF),
+            wishboneSideOf(in, InputGroup::MotionRightFront, car.instantcenters[0][1], Wheel::RF)};
+}
+
+PanhardData panhardData(const InputTexts& in) {
+    return {panhardSideOf(in, Input::LRSpringToCenterline, Input::LRSpringAngle, Wheel::LR),
+            panhardSideOf(in, Input::RRSpringToCenterline, Input::RRSpringAngle, Wheel::RR)};
+}
+
+void wheelrate::getwheelrate_wishbone(const WishboneData& data) {
     double left, right;
-    if (!wishboneSide(data, 0, left) || !wishboneSide(data, 1, right)) {
-        problem = "error";
+    if (!wishboneSide(data.left, left) || !wishboneSide(data.right, right)) {
+        problem = WheelProblem::Error;
         return;
     }
     L = left;
     R = right;
-    problem.clear();
+    problem = WheelProblem::None;
 }
 
-void wheelrate::getwheelrate_panhard(const WheelData& data) {
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < 3; ++slot)
-            if (data[slot][side] == 0) {
-                problem = "data";
-                return;
-            }
+void wheelrate::getwheelrate_panhard(const PanhardData& data) {
+    for (const PanhardSide* side : {&data.left, &data.right})
+        if (side->springToCenterline == 0 || side->tireCenter == 0 || side->springRate == 0) {
+            problem = WheelProblem::Data;
+            return;
+        }
 
-    const double sL = data[0][0], sR = data[0][1];
-    const double tL = data[1][0], tR = data[1][1];
-    const double kL = data[2][0], kR = data[2][1];
-    const double aL = data[3][0], aR = data[3][1];
+    const double sL = data.left.springToCenterline, sR = data.right.springToCenterline;
+    const double tL = data.left.tireCenter, tR = data.right.tireCenter;
+    const double kL = data.left.springRate, kR = data.right.springRate;
+    const double aL = data.left.springAngle, aR = data.right.springAngle;
     const double W = tL + tR;
     const double cL = std::cos(aL * kPi / 180);
     const double cR = std::cos(aR * kPi / 180);
@@ -110,54 +116,72 @@ void wheelrate::getwheelrate_panhard(const WheelData& data) {
     double nearL, farL, nearR, farR;
     if (!quotient(tR + sL, W, nearL) || !quotient(tR - sR, W, farL) ||
         !quotient(tL + sR, W, nearR) || !quotient(tL - sL, W, farR)) {
-        problem = "error";
+        problem = WheelProblem::Error;
         return;
     }
     const double left = aL == 90 ? 0.0 : cL * kL * nearL * nearL + farL * farL * cR * kR;
     const double right = aR == 90 ? 0.0 : cR * kR * nearR * nearR + farR * farR * cL * kL;
     if (!std::isfinite(left) || !std::isfinite(right)) {
-        problem = "error";
+        problem = WheelProblem::Error;
         return;
     }
     L = left;
     R = right;
-    problem.clear();
+    problem = WheelProblem::None;
 }
 
-WheelRatesResult wheelrates(const InputTexts& in, CarData& car, int /*style*/) {
+namespace {
+
+// Takes the pair of a calculation that succeeded.
+bool take(const wheelrate& w, double& left, double& right) {
+    if (w.problem != WheelProblem::None) return false;
+    left = w.L;
+    right = w.R;
+    return true;
+}
+
+}  // namespace
+
+WheelRatesResult wheelRates(const WishboneData& frontData, const PanhardData& rearData) {
     WheelRatesResult result;
-    WheelData data{};
-    fillFront(data, in, car);
-
     wheelrate front;
-    front.getwheelrate_wishbone(data);
-    if (front.problem.empty()) {
-        car.wheelratevals[0] = front.L;
-        car.wheelratevals[1] = front.R;
-    } else {
-        result.frontFailed = true;
-    }
+    front.getwheelrate_wishbone(frontData);
+    result.frontFailed = !take(front, result.rates.LF, result.rates.RF);
 
-    fillRear(data, in);
     wheelrate rear;
-    rear.getwheelrate_panhard(data);
-    if (rear.problem.empty()) {
-        car.wheelratevals[2] = rear.L;
-        car.wheelratevals[3] = rear.R;
-    } else {
-        result.outcome = rear.problem == "data" ? WheelRatesOutcome::RearData : WheelRatesOutcome::RearError;
+    rear.getwheelrate_panhard(rearData);
+    if (!take(rear, result.rates.LR, result.rates.RR)) {
+        result.outcome = rear.problem == WheelProblem::Data ? WheelRatesOutcome::RearData
+                                                            : WheelRatesOutcome::RearError;
     }
     return result;
 }
 
-// When the front and rear moments add up to 0 the split has no value: nothing
-// is stored and ok stays false, so the `wr` dialog shows the two percentages
-// empty and rollstiffness keeps its last whole percents.
-RollCouple rollcouple(const InputTexts& in, CarData& car) {
+void storeWheelRates(const WheelRatesResult& r, std::array<double, 4>& rates) {
+    for (Wheel w : kWheels) {
+        const bool front = w == Wheel::LF || w == Wheel::RF;
+        if (front ? !r.frontFailed : r.outcome == WheelRatesOutcome::Ok) rates[at(w)] = r.rates[w];
+    }
+}
+
+WheelRatesResult wheelrates(const InputTexts& in, CarData& car, Style /*style*/) {
+    const WheelRatesResult r = wheelRates(wishboneData(in, car), panhardData(in));
+    storeWheelRates(r, car.wheelratevals);
+    return r;
+}
+
+RollMoments rollMoments(const InputTexts& in, const std::array<double, 4>& w) {
+    return {in.value(Input::TireCenterRF) * w[at(Wheel::RF)] + in.value(Input::TireCenterLF) * w[at(Wheel::LF)],
+            in.value(Input::SpringRR) * in.value(Input::RRSpringToCenterline) +
+                in.value(Input::LRSpringToCenterline) * in.value(Input::SpringLR)};
+}
+
+// When the front and rear moments add up to 0 the split has no value: ok
+// stays false, so the `wr` dialog shows the two percentages empty and
+// rollstiffness keeps its last whole percents.
+RollCouple rollCouple(const RollMoments& m) {
     RollCouple rc;
-    const auto& w = car.wheelratevals;
-    const double F = in.value(1) * w[1] + in.value(2) * w[0];
-    const double Rr = in.value(50) * in.value(41) + in.value(40) * in.value(51);
+    const double F = m.front, Rr = m.rear;
     const double sum = Rr + F;
     double front, rear;
     if (!std::isfinite(sum) || !quotient(100 * F, sum, front) || !quotient(100 * Rr, sum, rear))
@@ -167,12 +191,18 @@ RollCouple rollcouple(const InputTexts& in, CarData& car) {
     const double frontCut = floorHundredths(front), rearCut = floorHundredths(rear);
     if (!fi || !ri || !std::isfinite(frontCut) || !std::isfinite(rearCut)) return rc;
 
-    car.rollstiffness = {*fi, *ri};
     rc.ok = true;
     rc.front = front;
     rc.rear = rear;
     rc.frontText = plainText(frontCut);
     rc.rearText = plainText(rearCut);
+    rc.stiffness = {*fi, *ri};
+    return rc;
+}
+
+RollCouple rollcouple(const InputTexts& in, CarData& car) {
+    const RollCouple rc = rollCouple(rollMoments(in, car.wheelratevals));
+    if (rc.ok) car.rollstiffness = rc.stiffness;
     return rc;
 }
 
@@ -184,10 +214,10 @@ std::array<std::string, 4> wrRateTexts(const CarData& car) {
 
 void analysisRecalc(const InputTexts& in, CarData& car) {
     // Each silent step keeps its own failure to itself; the next still runs.
-    getcenterofgravity(in, car, 2);
-    frollcenterCalc(in, car, 2);
-    rearrollcenter(in, car, 2);
-    wheelrates(in, car, 2);
+    getcenterofgravity(in, car, Style::Silent);
+    frollcenterCalc(in, car, Style::Silent);
+    rearrollcenter(in, car, Style::Silent);
+    wheelrates(in, car, Style::Silent);
     rollcouple(in, car);
 }
 

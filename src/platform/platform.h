@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "calc/messages.h"
+#include "platform/messages.h"
 
 class QPainter;
 class QWidget;

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "calc/messages.h"
+#include "platform/messages.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
 #include "report/travel.h"
@@ -49,6 +49,12 @@ std::string takeG(ReportOptions& o, const std::string& value) {
     return {};
 }
 
+template <bool ReportOptions::*Flag>
+std::string setSwitch(ReportOptions& o, const std::string&) {
+    o.*Flag = true;
+    return {};
+}
+
 std::string takeBank(ReportOptions& o, const std::string& value) {
     double bank = 0;
     if (auto bad = number("--bank", value, kBankWhat, bank); !bad.empty()) return bad;
@@ -74,25 +80,16 @@ const OptionRule kOptions[] = {
     {"--recalculate", nullptr, nullptr,
      "work the results out again from the measurements in the file\n"
      "(see below).",
-     [](ReportOptions& o, const std::string&) {
-         o.recalculate = true;
-         return std::string();
-     }},
+     setSwitch<&ReportOptions::recalculate>},
     {"--travel", nullptr, nullptr,
      "the Suspension Travel table instead: roll center, camber and\n"
      "half-track change from 0 to 4 degrees of roll and from 2\n"
      "inches up to 3 inches down.",
-     [](ReportOptions& o, const std::string&) {
-         o.travel = true;
-         return std::string();
-     }},
+     setSwitch<&ReportOptions::travel>},
     {"--json", nullptr, nullptr,
      "the same report for a script or spreadsheet; the README lists\n"
      "its keys.",
-     [](ReportOptions& o, const std::string&) {
-         o.json = true;
-         return std::string();
-     }},
+     setSwitch<&ReportOptions::json>},
 };
 
 const OptionRule* findOption(const std::string& name) {

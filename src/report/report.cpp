@@ -234,7 +234,7 @@ std::string reportJson(const CarReport& r, const ReportOptions& options) {
       << ",\n";
     o << "    \"rollstiffness\": [" << c.rollstiffness[0] << ", " << c.rollstiffness[1] << "],\n";
     // The static scale weights, LF RF LR RR: boxes 11, 10, 13, 12.
-    o << "    \"scaleWeights\": " << quadExact(r.boxes.value(11), r.boxes.value(10), r.boxes.value(13), r.boxes.value(12));
+    o << "    \"scaleWeights\": " << quadExact(r.boxes.value(Input::ScaleLF), r.boxes.value(Input::ScaleRF), r.boxes.value(Input::ScaleLR), r.boxes.value(Input::ScaleRR));
     if (r.transferRun) {
         // Unrounded, in the calculation's order LR, RR, LF, RF, front, rear;
         // null where the calculation stopped before that label.

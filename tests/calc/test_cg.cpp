@@ -13,16 +13,23 @@ constexpr double kTol = 1e-9;
 // four scale weights of 750: a car balanced in every direction.
 InputTexts balancedCar() {
     InputTexts in;
-    const char* t[14] = {"100", "30", "30", "29", "29", "3000", "12",
-                         "1500", "10", "1500", "750", "750", "750", "750"};
-    for (int i = 0; i < 14; ++i) in.setText(i, t[i]);
+    in.setText(Input::Wheelbase, "100");
+    for (Wheel w : kWheels) {
+        in.setText(tireCenter(w), w == Wheel::LF || w == Wheel::RF ? "30" : "29");
+        in.setText(scaleWeight(w), "750");
+    }
+    in.setText(Input::TotalWeight, "3000");
+    in.setText(Input::RollingRadius, "12");
+    in.setText(Input::FrontWeightLevel, "1500");
+    in.setText(Input::RearLift, "10");
+    in.setText(Input::FrontWeightLifted, "1500");
     return in;
 }
 
 TEST(CenterOfGravity, BalancedCarSitsOnTheCenterlineAtAxleHeightHalfwayBack) {
     InputTexts in = balancedCar();
     CarData car;
-    ASSERT_EQ(getcenterofgravity(in, car, 1), CgOutcome::Ok);
+    ASSERT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::Ok);
     EXPECT_EQ(car.cgpos[0], 0.0);
     EXPECT_NEAR(car.cgpos[1], 12.0, kTol);
     EXPECT_NEAR(car.cgpos[2], 50.0, kTol);
@@ -40,15 +47,15 @@ TEST(CenterOfGravity, BalancedCarSitsOnTheCenterlineAtAxleHeightHalfwayBack) {
 TEST(CenterOfGravity, UnevenCarFollowsTheJackUpFormulas) {
     InputTexts in = balancedCar();
     // RF 800, LF 700, RR 760, LR 740; tire centres RF 30, LF 31, RR 29, LR 29.5.
-    in.setText(2, "31");
-    in.setText(4, "29.5");
-    in.setText(10, "800");
-    in.setText(11, "700");
-    in.setText(12, "760");
-    in.setText(13, "740");
-    in.setText(9, "1520");  // the front gains 20 lb with the rear 10 in up
+    in.setText(Input::TireCenterLF, "31");
+    in.setText(Input::TireCenterLR, "29.5");
+    in.setText(Input::ScaleRF, "800");
+    in.setText(Input::ScaleLF, "700");
+    in.setText(Input::ScaleRR, "760");
+    in.setText(Input::ScaleLR, "740");
+    in.setText(Input::FrontWeightLifted, "1520");  // the front gains 20 lb with the rear 10 in up
     CarData car;
-    ASSERT_EQ(getcenterofgravity(in, car, 1), CgOutcome::Ok);
+    ASSERT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::Ok);
     // ((800*30 + 29*760) - (29.5*740 + 700*31)) / 3000 = 2510 / 3000
     EXPECT_NEAR(car.cgpos[0], 2510.0 / 3000.0, kTol);
     // 20 * 100 * sqrt(100^2 - 10^2) / (10 * 3000) + 12
@@ -58,9 +65,9 @@ TEST(CenterOfGravity, UnevenCarFollowsTheJackUpFormulas) {
 
 struct RunCase {
     const char* name;
-    int box;
+    Input::Id box;
     const char* text;
-    int style;
+    Style style;
     CgOutcome outcome;
     bool lateralKept;  // cgpos(0) computed, (1) and (2) left at 0
 };
@@ -72,7 +79,7 @@ class CgRun : public ::testing::TestWithParam<RunCase> {};
 TEST_P(CgRun, StopsAtTheFailingStep) {
     const RunCase& c = GetParam();
     InputTexts in = balancedCar();
-    in.setText(10, "800");  // lateral result 50 * 30 / 3000 = 0.5
+    in.setText(Input::ScaleRF, "800");  // lateral result 50 * 30 / 3000 = 0.5
     in.setText(c.box, c.text);
     CarData car;
     car.cgpos = {7, 7, 7};
@@ -86,33 +93,33 @@ TEST_P(CgRun, StopsAtTheFailingStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CgRun,
     ::testing::Values(
-        RunCase{"InteractiveZeroHeight", 8, "0", 1, CgOutcome::SuspensionError, false},
-        RunCase{"InteractiveNegativeWeight", 13, "-5", 1, CgOutcome::SuspensionError, false},
-        RunCase{"InteractiveEmptyBox", 3, "", 1, CgOutcome::DataError, false},
-        RunCase{"InteractiveTwoPoints", 6, "1.2.3", 1, CgOutcome::DataError, false},
-        RunCase{"InteractiveTrailingLetters", 0, "100in", 1, CgOutcome::DataError, false},
-        RunCase{"InteractiveHigherThanWheelbase", 8, "120", 1, CgOutcome::DataError, true},
-        RunCase{"SilentHigherThanWheelbase", 8, "120", 2, CgOutcome::DataError, true},
-        RunCase{"SilentZeroHeight", 8, "0", 2, CgOutcome::DataError, true},
-        RunCase{"SilentZeroWeight", 5, "0", 2, CgOutcome::DataError, false}),
+        RunCase{"InteractiveZeroHeight", Input::RearLift, "0", Style::Interactive, CgOutcome::SuspensionError, false},
+        RunCase{"InteractiveNegativeWeight", Input::ScaleLR, "-5", Style::Interactive, CgOutcome::SuspensionError, false},
+        RunCase{"InteractiveEmptyBox", Input::TireCenterRR, "", Style::Interactive, CgOutcome::DataError, false},
+        RunCase{"InteractiveTwoPoints", Input::RollingRadius, "1.2.3", Style::Interactive, CgOutcome::DataError, false},
+        RunCase{"InteractiveTrailingLetters", Input::Wheelbase, "100in", Style::Interactive, CgOutcome::DataError, false},
+        RunCase{"InteractiveHigherThanWheelbase", Input::RearLift, "120", Style::Interactive, CgOutcome::DataError, true},
+        RunCase{"SilentHigherThanWheelbase", Input::RearLift, "120", Style::Silent, CgOutcome::DataError, true},
+        RunCase{"SilentZeroHeight", Input::RearLift, "0", Style::Silent, CgOutcome::DataError, true},
+        RunCase{"SilentZeroWeight", Input::TotalWeight, "0", Style::Silent, CgOutcome::DataError, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CenterOfGravity, StrictCheckRunsInBoxOrder) {
     InputTexts in = balancedCar();
-    in.setText(2, "0");
-    in.setText(9, "x");
+    in.setText(Input::TireCenterLF, "0");
+    in.setText(Input::FrontWeightLifted, "x");
     CarData car;
-    EXPECT_EQ(getcenterofgravity(in, car, 1), CgOutcome::SuspensionError);
-    in.setText(2, "abc");
-    in.setText(9, "0");
-    EXPECT_EQ(getcenterofgravity(in, car, 1), CgOutcome::DataError);
+    EXPECT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::SuspensionError);
+    in.setText(Input::TireCenterLF, "abc");
+    in.setText(Input::FrontWeightLifted, "0");
+    EXPECT_EQ(getcenterofgravity(in, car, Style::Interactive), CgOutcome::DataError);
 }
 
 TEST(CenterOfGravity, SilentRunReadsTheLeadingNumber) {
     InputTexts in = balancedCar();
-    in.setText(6, "1.2.3");
+    in.setText(Input::RollingRadius, "1.2.3");
     CarData car;
-    ASSERT_EQ(getcenterofgravity(in, car, 2), CgOutcome::Ok);
+    ASSERT_EQ(getcenterofgravity(in, car, Style::Silent), CgOutcome::Ok);
     EXPECT_NEAR(car.cgpos[1], 1.2, kTol);
 }
 
@@ -120,7 +127,7 @@ TEST(CenterOfGravity, SilentEmptyCarLeavesEverythingZero) {
     InputTexts in;
     CarData car;
     car.cgpos = {1, 2, 3};
-    EXPECT_EQ(getcenterofgravity(in, car, 2), CgOutcome::DataError);
+    EXPECT_EQ(getcenterofgravity(in, car, Style::Silent), CgOutcome::DataError);
     EXPECT_EQ(car.cgpos, (std::array<double, 3>{0, 0, 0}));
 }
 

@@ -29,13 +29,13 @@ class CrossPage : public testing::TestWithParam<CrossCase> {};
 TEST_P(CrossPage, Labels) {
     const CrossCase& c = GetParam();
     InputTexts in;
-    in.setText(0, c.wheelbase);
-    for (int i = 1; i <= 4; ++i) in.setText(i, "30");
-    in.setText(11, c.lf);
-    in.setText(10, c.rf);
-    in.setText(13, c.lr);
-    in.setText(12, c.rr);
-    in.setText(5, c.total);
+    in.setText(Input::Wheelbase, c.wheelbase);
+    for (Wheel w : kWheels) in.setText(tireCenter(w), "30");
+    in.setText(Input::ScaleLF, c.lf);
+    in.setText(Input::ScaleRF, c.rf);
+    in.setText(Input::ScaleLR, c.lr);
+    in.setText(Input::ScaleRR, c.rr);
+    in.setText(Input::TotalWeight, c.total);
     CarData car;
     car.cgpos = {c.lateral, 15, 50};
     const std::optional<CrossDisplay> got = crossDisplay(in, car);
@@ -80,17 +80,40 @@ INSTANTIATE_TEST_SUITE_P(
         CrossCase{"NoWheelbase", "0", "800", "700", "700", "800", "3000", 0, std::nullopt}),
     [](const testing::TestParamInfo<CrossCase>& info) { return std::string(info.param.name); });
 
+CrossInfo crossCar(double wheelbase, Corners tires) {
+    CrossInfo info;
+    info.wheelbase = wheelbase;
+    info.tireCenter = tires;
+    info.weight = {800, 700, 700, 800};
+    info.cgBehind = 50;
+    return info;
+}
+
 TEST(CrossWeightClass, ZeroWheelbaseFailsWithZeroPreloads) {
-    const crossweight cw(CrossInfo{0, 30, 30, 30, 30, 800, 700, 700, 800, 0, 15, 50});
+    const crossweight cw(crossCar(0, {30, 30, 30, 30}));
     EXPECT_TRUE(cw.failed);
     EXPECT_EQ(cw.LF, 0);
     EXPECT_EQ(cw.RR, 0);
 }
 
 TEST(CrossWeightClass, MissingDataIsNotAFailure) {
-    const crossweight cw(CrossInfo{0, 30, 0, 30, 30, 800, 700, 700, 800, 0, 15, 50});
+    const crossweight cw(crossCar(0, {30, 0, 30, 30}));
     EXPECT_FALSE(cw.failed);
     EXPECT_EQ(cw.LF, 0);
+}
+
+// The right front tire 31 out, the left 29: with the CG on the centerline the
+// left front carries 1500 · 31 / 60 = 775 at neutral, the right 1500 · 29 / 60
+// = 725. The rear, tracks equal, splits 750 / 750.
+TEST(CrossWeightClass, EachWheelsShareComesFromTheOppositeTire) {
+    CrossInfo info = crossCar(100, {29, 31, 30, 30});
+    info.weight = {750, 750, 750, 750};
+    const crossweight cw(info);
+    ASSERT_FALSE(cw.failed);
+    EXPECT_DOUBLE_EQ(cw.LF, -25);
+    EXPECT_DOUBLE_EQ(cw.RF, 25);
+    EXPECT_EQ(cw.LR, 0);
+    EXPECT_EQ(cw.RR, 0);
 }
 
 }  // namespace

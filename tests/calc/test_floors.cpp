@@ -27,8 +27,9 @@ struct FloorPlace {
 
 void PrintTo(const FloorPlace& c, std::ostream* os) { *os << c.name; }
 
-void setBoxes(InputTexts& in, int first, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) in.setText(first++, t);
+void setBoxes(InputTexts& in, InputGroup tab, std::initializer_list<const char*> texts) {
+    int k = 0;
+    for (const char* t : texts) in.setText(inputsOf(tab)[k++], t);
 }
 
 double binaryFloor(double x, int places) {
@@ -57,26 +58,26 @@ INSTANTIATE_TEST_SUITE_P(
         // the whole track): the left front takes the whole front share, 0.29.
         FloorPlace{"TestWeightFrontShare", 14.5 * 2 / 100, 2,
                    [](InputTexts& in, CarData& car) {
-                       setBoxes(in, 22, {"60", "14.5", "10", "2"});
+                       setBoxes(in, InputGroup::AddWeight, {"60", "14.5", "10", "2"});
                        add_weight(in, car);
-                       return in.text(11) + " " + in.text(10);
+                       return in.text(Input::ScaleLF) + " " + in.text(Input::ScaleRF);
                    },
                    "750.29 750"},
         // 5 gal of pump gas 19.4 in ahead of the axle on a 97 in wheelbase:
         // the front takes 6.03 lb, 3.01 on the left and 3.02 on the right.
         FloorPlace{"FuelFrontShare", 19.4 * (5 * 6.03) / 97, 2,
                    [](InputTexts& in, CarData& car) {
-                       in.setText(0, "97");
-                       setBoxes(in, 18, {"-19.4", "18", "0", "5"});
+                       in.setText(Input::Wheelbase, "97");
+                       setBoxes(in, InputGroup::Fuel, {"-19.4", "18", "0", "5"});
                        addedfuel(in, car, false);
-                       return in.text(11) + " " + in.text(10);
+                       return in.text(Input::ScaleLF) + " " + in.text(Input::ScaleRF);
                    },
                    "753.01 753.02"},
         // 1740 of 3000 lb on the front wheels is 58 %.
         FloorPlace{"WeightLabelPercent", 1740.0 / 3000 * 100, 0,
                    [](InputTexts& in, CarData&) {
-                       in.setText(10, "870");
-                       in.setText(11, "870");
+                       in.setText(Input::ScaleRF, "870");
+                       in.setText(Input::ScaleLF, "870");
                        const WeightLabels l = weightLabels(in);
                        return l.front + " " + l.rear;
                    },
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Car Summary's front share: 1740 of 3000 lb before the jack-up.
         FloorPlace{"SummaryFrontPercent", 1740.0 / 3000 * 100, 1,
                    [](InputTexts& in, CarData& car) {
-                       in.setText(7, "1740");
+                       in.setText(Input::FrontWeightLevel, "1740");
                        SummaryTexts t;
                        fillSummary(t, in, car, SummarySources{});
                        return t.wdFront;
@@ -93,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Corner weights with cents, as fuel leaves them: LF + RR is 51.5 %.
         FloorPlace{"CrossDiagonalPercent", (750.25 + 800.93) * 100 / 3012, 1,
                    [](InputTexts& in, CarData& car) {
-                       in.setText(12, "750.25");
-                       in.setText(11, "800.93");
-                       in.setText(5, "3012");
+                       in.setText(Input::ScaleRR, "750.25");
+                       in.setText(Input::ScaleLF, "800.93");
+                       in.setText(Input::TotalWeight, "3012");
                        const auto d = crossDisplay(in, car);
                        return d ? d->lfrr + " " + d->rflr : std::string("failed");
                    },

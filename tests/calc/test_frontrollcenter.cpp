@@ -121,7 +121,7 @@ TEST(FrontRollCenter, EmptyCarFailsSilentlyWithoutTouchingResults) {
     InputTexts in;
     CarData car;
     car.rollcenters[1][0] = 3;
-    EXPECT_EQ(frollcenterCalc(in, car, 2), FrcOutcome::DataError);
+    EXPECT_EQ(frollcenterCalc(in, car, Style::Silent), FrcOutcome::DataError);
     EXPECT_EQ(car.rollcenters[1][0], 3);
 }
 
@@ -130,7 +130,7 @@ struct CheckCase {
     int zeroArmFlat;  // -1: none
     const char* tR;
     const char* tL;
-    int style;
+    Style style;
     FrcOutcome outcome;
 };
 
@@ -141,8 +141,8 @@ class FrontRollCenterChecks : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(FrontRollCenterChecks, InteractiveChecksComputeNothing) {
     const CheckCase& c = GetParam();
     InputTexts in;
-    in.setText(1, c.tR);
-    in.setText(2, c.tL);
+    in.setText(Input::TireCenterRF, c.tR);
+    in.setText(Input::TireCenterLF, c.tL);
     CarData car;
     symmetricArms(car);
     if (c.zeroArmFlat >= 0) car.arm(c.zeroArmFlat) = 0;
@@ -161,12 +161,12 @@ TEST_P(FrontRollCenterChecks, InteractiveChecksComputeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrontRollCenterChecks,
     ::testing::Values(
-        CheckCase{"AllGiven", -1, "30", "30", 1, FrcOutcome::Ok},
-        CheckCase{"ZeroArmPoint", armFlat(AxisZ, RearPivot, RightLower), "30", "30", 1,
+        CheckCase{"AllGiven", -1, "30", "30", Style::Interactive, FrcOutcome::Ok},
+        CheckCase{"ZeroArmPoint", armFlat(AxisZ, RearPivot, RightLower), "30", "30", Style::Interactive,
                   FrcOutcome::SuspensionError},
-        CheckCase{"ZeroArmPointBeforeTireCentres", 0, "0", "30", 1, FrcOutcome::SuspensionError},
-        CheckCase{"RightTireCentreMissing", -1, "0", "30", 1, FrcOutcome::TireCentersMissing},
-        CheckCase{"LeftTireCentreText", -1, "30", "abc", 1, FrcOutcome::TireCentersMissing}),
+        CheckCase{"ZeroArmPointBeforeTireCentres", 0, "0", "30", Style::Interactive, FrcOutcome::SuspensionError},
+        CheckCase{"RightTireCentreMissing", -1, "0", "30", Style::Interactive, FrcOutcome::TireCentersMissing},
+        CheckCase{"LeftTireCentreText", -1, "30", "abc", Style::Interactive, FrcOutcome::TireCentersMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RcTextCase {

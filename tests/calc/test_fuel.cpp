@@ -36,16 +36,16 @@ TEST_P(FuelLoad, ScaleWeightsAndCgHeight) {
     InputTexts in;
     CarData car;
     testcar::fill(in, car);
-    in.setText(3, c.rrTire);
-    in.setText(4, c.lrTire);
-    for (int i = 0; i < 4; ++i) in.setValue(18 + i, c.fuel[i]);
+    in.setText(Input::TireCenterRR, c.rrTire);
+    in.setText(Input::TireCenterLR, c.lrTire);
+    testcar::setTable(in, InputGroup::Fuel, c.fuel);
     const WeightRun r = addedfuel(in, car, c.alcohol);
     ASSERT_TRUE(r.stored);
-    EXPECT_EQ(in.text(11), c.lf);
-    EXPECT_EQ(in.text(10), c.rf);
-    EXPECT_EQ(in.text(13), c.lr);
-    EXPECT_EQ(in.text(12), c.rr);
-    EXPECT_EQ(in.text(5), c.total);
+    EXPECT_EQ(in.text(Input::ScaleLF), c.lf);
+    EXPECT_EQ(in.text(Input::ScaleRF), c.rf);
+    EXPECT_EQ(in.text(Input::ScaleLR), c.lr);
+    EXPECT_EQ(in.text(Input::ScaleRR), c.rr);
+    EXPECT_EQ(in.text(Input::TotalWeight), c.total);
     EXPECT_NEAR(car.cgpos[1], (c.fuel[1] * c.weight + 3000 * 15) / (3000 + c.weight), kHeight);
     EXPECT_EQ(car.fueldata, (WeightTable{c.fuel[0], c.fuel[1], c.fuel[2], -c.fuel[3]}));
 }
@@ -74,40 +74,39 @@ TEST(FuelType, ChangeAfterFuelWentIn) {
     InputTexts in;
     CarData car;
     testcar::fill(in, car);
-    for (int i = 0; i < 4; ++i) in.setValue(18 + i, WeightTable{0, 18, 0, 10}[i]);
+    testcar::setTable(in, InputGroup::Fuel, {0, 18, 0, 10});
     addedfuel(in, car, true);
-    ASSERT_EQ(in.text(5), "3065.8");
+    ASSERT_EQ(in.text(Input::TotalWeight), "3065.8");
 
     // Apply again as pump gas: out go 60.3 lb, in go 60.3 lb.
     addedfuel(in, car, false);
-    EXPECT_EQ(in.text(5), "3065.8");
-    EXPECT_EQ(in.text(13), "782.9");
-    EXPECT_NEAR(in.value(5) - 3060.3, 0.55 * 10, 1e-9);  // a fresh pump-gas fill: 3060.3
+    EXPECT_EQ(in.text(Input::TotalWeight), "3065.8");
+    EXPECT_EQ(in.text(Input::ScaleLR), "782.9");
+    EXPECT_NEAR(in.value(Input::TotalWeight) - 3060.3, 0.55 * 10, 1e-9);  // a fresh pump-gas fill: 3060.3
 
     // Clear as pump gas leaves 5.5 lb of the alcohol in the scale weights.
-    in.setText(21, "0");
+    in.setText(Input::FuelGallons, "0");
     addedfuel(in, car, false);
-    EXPECT_EQ(in.text(5), "3005.5");
-    EXPECT_EQ(in.text(13), "752.75");
-    EXPECT_EQ(in.text(12), "752.75");
-    EXPECT_EQ(in.text(11), "750");
+    EXPECT_EQ(in.text(Input::TotalWeight), "3005.5");
+    EXPECT_EQ(in.text(Input::ScaleLR), "752.75");
+    EXPECT_EQ(in.text(Input::ScaleRR), "752.75");
+    EXPECT_EQ(in.text(Input::ScaleLF), "750");
 }
 
-CarTable squareCar() { return {750, 750, 750, 750, 100, 30, 30, 30, 30, 15}; }
+using testcar::squareTable;
 
-// Unlike a test weight, fuel needs car(9), the CG height, too.
-class FuelMissing : public testing::TestWithParam<int> {};
+// Unlike a test weight, fuel needs the CG height too.
+class FuelMissing : public testing::TestWithParam<testcar::TableField> {};
 
 TEST_P(FuelMissing, EachCheckedValue) {
-    CarTable car = squareCar();
-    car[GetParam()] = 0;
+    CarTable car = squareTable();
+    GetParam().of(car) = 0;
     weightchange r;
     r.getfuelchange(car, {0, 18, 0, 10}, 1);
-    ASSERT_TRUE(r.message.has_value());
-    EXPECT_EQ(*r.message, msg::fuelMissingData);
+    EXPECT_EQ(r.outcome, WeightOutcome::FuelMissingData);
     EXPECT_EQ(r.LF + r.RF + r.LR + r.RR + r.ncgh, 0);
 }
-INSTANTIATE_TEST_SUITE_P(CarIndex, FuelMissing, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(CarTable, FuelMissing, testing::ValuesIn(testcar::kNeededFields), testcar::fieldName);
 
 struct DensityCase {
     int gtype;
@@ -121,8 +120,8 @@ class FuelDensity : public testing::TestWithParam<DensityCase> {};
 TEST_P(FuelDensity, RearWheelsOverTheAxle) {
     const DensityCase& c = GetParam();
     weightchange r;
-    r.getfuelchange(squareCar(), {0, 18, 0, c.gallons}, c.gtype);
-    ASSERT_FALSE(r.message.has_value());
+    r.getfuelchange(squareTable(), {0, 18, 0, c.gallons}, c.gtype);
+    ASSERT_EQ(r.outcome, WeightOutcome::Ok);
     EXPECT_NEAR(r.LR, 750 + c.rear, 1e-9);
     EXPECT_NEAR(r.RR, 750 + c.rear, 1e-9);
     EXPECT_NEAR(r.LF, 750, 1e-9);

@@ -17,13 +17,15 @@ struct Car {
     CarData data;
     Car(const char* tRF, const char* tLF, const char* tRR, const char* tLR, const char* sRF,
         const char* sLF, const char* sRR, const char* sLR, double y) {
-        const char* t[4] = {tRF, tLF, tRR, tLR};
-        const char* s[4] = {sRF, sLF, sRR, sLR};
-        for (int i = 0; i < 4; ++i) {
-            in.setText(1 + i, t[i]);
-            in.setText(10 + i, s[i]);
-        }
-        in.setText(5, "3000");
+        in.setText(Input::TireCenterRF, tRF);
+        in.setText(Input::TireCenterLF, tLF);
+        in.setText(Input::TireCenterRR, tRR);
+        in.setText(Input::TireCenterLR, tLR);
+        in.setText(Input::ScaleRF, sRF);
+        in.setText(Input::ScaleLF, sLF);
+        in.setText(Input::ScaleRR, sRR);
+        in.setText(Input::ScaleLR, sLR);
+        in.setText(Input::TotalWeight, "3000");
         data.cgpos = {y, 15, 50};
     }
 };
@@ -70,10 +72,52 @@ INSTANTIATE_TEST_SUITE_P(
         JackCase{"EmptiedLeftFront", squareCar, 0, "", {"0", "1500", "1500", "0"}}),
     [](const testing::TestParamInfo<JackCase>& info) { return std::string(info.param.name); });
 
+// A car that is not square in any direction, with its CG where its scale
+// weights put it. Lateral positions (+ right): RF 31, LF -29, RR 32, LR -30;
+// LF 760, RF 740, LR 700, RR 800, so each axle carries 1500 and the lateral
+// moment is 740·31 − 760·29 + 800·32 − 700·30 = 5500 = W·y.
+// Turning one jacker to J keeps both axle loads and the moment, which fixes
+// the other three wheels (worked out by hand, not by the rule's formulas):
+//   LF 800: RF 700; front moment −1500, so 32 RR − 30 LR = 7000 with
+//           LR + RR = 1500: RR = 52000 / 62, LR = 41000 / 62.
+//   RF 800: LF 700; front moment 4500, rear 1000: RR = 46000 / 62.
+//   LR 650: RR 850; rear moment 7700, front −2200: 31 RF − 29 LF = −2200
+//           with LF + RF = 1500: RF = 41300 / 60.
+//   RR 750: LR 750; rear moment 1500, front 4000: RF = 47500 / 60.
+struct AsymmetricCase {
+    const char* name;
+    int box;
+    const char* typed;
+    double lf, rf, lr, rr;
+};
+
+void PrintTo(const AsymmetricCase& c, std::ostream* os) { *os << c.name; }
+
+class JackAsymmetric : public testing::TestWithParam<AsymmetricCase> {};
+
+TEST_P(JackAsymmetric, AxleLoadsAndMomentStay) {
+    const AsymmetricCase& c = GetParam();
+    const Car car("31", "29", "32", "30", "740", "760", "800", "700", 5500.0 / 3000);
+    JackBoxes boxes{"1", "2", "3", "4"};
+    boxes[c.box] = c.typed;
+    ASSERT_EQ(jackRule(c.box, boxes, car.in, car.data), JackOutcome::Done);
+    const double want[4] = {c.lf, c.rf, c.lr, c.rr};
+    for (Wheel w : kWheels) EXPECT_NEAR(leadingNumber(boxes[at(w)]), want[at(w)], 1e-9) << "wheel " << at(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, JackAsymmetric,
+    testing::Values(
+        AsymmetricCase{"LeftFront", 0, "800", 800, 700, 41000.0 / 62, 52000.0 / 62},
+        AsymmetricCase{"RightFront", 1, "800", 700, 800, 1500 - 46000.0 / 62, 46000.0 / 62},
+        AsymmetricCase{"LeftRear", 2, "650", 1500 - 41300.0 / 60, 41300.0 / 60, 650, 850},
+        AsymmetricCase{"RightRear", 3, "750", 1500 - 47500.0 / 60, 47500.0 / 60, 750, 750}),
+    [](const testing::TestParamInfo<AsymmetricCase>& info) { return std::string(info.param.name); });
+
 TEST(JackRule, NoTireCentresChangesNothing) {
-    for (int missing = 1; missing <= 4; ++missing) {
+    for (Wheel missing : kWheels) {
         Car car = squareCar();
-        car.in.setText(missing, "");
+        car.in.setText(tireCenter(missing), "");
         JackBoxes boxes{"", "750", "750", "750"};
         const JackBoxes before = boxes;
         EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Skipped);
@@ -93,7 +137,7 @@ TEST(JackRule, FailureKeepsWhatWasWritten) {
 
 TEST(JackRule, OverflowFails) {
     Car car = squareCar();
-    car.in.setText(5, "1e308");
+    car.in.setText(Input::TotalWeight, "1e308");
     JackBoxes boxes{"800", "1", "2", "3"};
     EXPECT_EQ(jackRule(0, boxes, car.in, car.data), JackOutcome::Failed);
     EXPECT_EQ(boxes, (JackBoxes{"800", "700", "2", "3"}));
@@ -128,10 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JackWriteBack, ScaleWeightBoxesTakeTheJackWeights) {
     Car car = unequalCar();
     jackWriteBack({"853.333333333333", "646.666666666667", "650", "850lbs"}, car.in);
-    EXPECT_EQ(car.in.text(11), "853.333333333333");
-    EXPECT_EQ(car.in.text(10), "646.666666666667");
-    EXPECT_EQ(car.in.text(13), "650");
-    EXPECT_EQ(car.in.text(12), "850");
+    EXPECT_EQ(car.in.text(Input::ScaleLF), "853.333333333333");
+    EXPECT_EQ(car.in.text(Input::ScaleRF), "646.666666666667");
+    EXPECT_EQ(car.in.text(Input::ScaleLR), "650");
+    EXPECT_EQ(car.in.text(Input::ScaleRR), "850");
 }
 
 }  // namespace

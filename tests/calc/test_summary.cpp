@@ -87,34 +87,30 @@ TEST_F(Summary, CompleteCarFillsEveryLabel) {
 }
 
 TEST_F(Summary, RideRatesLeaveTheSwayBarOut) {
-    in.setText(44, "1.500");
-    in.setText(45, "0.750");
+    in.setText(Input::SwayBarOuter, "1.500");
+    in.setText(Input::SwayBarInner, "0.750");
     InputTexts noBar = in;
-    noBar.setText(44, "0");
-    noBar.setText(45, "0");
+    noBar.setText(Input::SwayBarOuter, "0");
+    noBar.setText(Input::SwayBarInner, "0");
     CarData bare = car;
-    wheelrates(noBar, bare, 2);
+    wheelrates(noBar, bare, Style::Silent);
 
     const SummaryTexts t = fill();
     EXPECT_EQ(t.rideRates, tenths(bare));
     EXPECT_NE(t.rideRates[0], t.wheelRates[0]);  // the bar stiffens the front
     EXPECT_EQ(t.rideRates[2], t.wheelRates[2]);  // and leaves the rear alone
-    EXPECT_EQ(in.text(44), "1.5");
-    EXPECT_EQ(in.text(45), "0.75");
 }
 
-TEST_F(Summary, FailureMidwayStopsTheFillingButRestoresTheBarBoxes) {
+TEST_F(Summary, FailureMidwayStopsTheFilling) {
     // The front calculation fails (no pivot-to-ball-joint distance), so the
     // kept front rates make the front moment cancel the rear one.
-    in.setText(34, "0");
-    in.setText(44, "1.500");
-    in.setText(1, "25");
-    in.setText(2, "25");
+    in.setText(Input::LFPivotToBallJoint, "0");
+    in.setText(Input::SwayBarOuter, "1.500");
+    in.setText(Input::TireCenterRF, "25");
+    in.setText(Input::TireCenterLF, "25");
     car.wheelratevals = {-170, -170, 0, 0};  // 25 * -340 = -(200*20 + 20*225)
     const SummaryTexts t = fill();
 
-    EXPECT_EQ(in.text(44), "1.5");
-    EXPECT_EQ(in.text(45), "0.75");
     EXPECT_EQ(t.scaleWeights[0], "880");
     EXPECT_EQ(t.rideRates[0], "-170");
     EXPECT_EQ(t.wheelRates[0], "-170");
@@ -124,23 +120,22 @@ TEST_F(Summary, FailureMidwayStopsTheFillingButRestoresTheBarBoxes) {
     EXPECT_EQ(t.wdTotal, kOld);
 }
 
-TEST_F(Summary, FailureWhileTheBarIsOutStillPutsItBack) {
+TEST_F(Summary, FailureInTheRideRatesStopsTheFilling) {
     // A kept front rate that is not a number (the front calculation fails
     // and leaves it) stops the filling inside the ride-rate step.
-    in.setText(34, "0");
-    in.setText(44, "1.500");
-    in.setText(45, "0.250");
+    in.setText(Input::LFPivotToBallJoint, "0");
+    in.setText(Input::SwayBarOuter, "1.500");
+    in.setText(Input::SwayBarInner, "0.250");
     car.wheelratevals = {std::nan(""), 0, 0, 0};
     const SummaryTexts t = fill();
-    EXPECT_EQ(in.text(44), "1.5");
-    EXPECT_EQ(in.text(45), "0.25");
     EXPECT_EQ(t.springRates[0], "425");
     EXPECT_EQ(t.rideRates[0], kOld);
     EXPECT_EQ(t.wheelRates[0], kOld);
 }
 
 TEST_F(Summary, NoRollMomentsEmptyTheStiffnessLabels) {
-    for (int box : {44, 48, 49, 50, 51}) in.setText(box, "0");
+    for (Input::Id box : {Input::SwayBarOuter, Input::SpringRF, Input::SpringLF, Input::SpringRR, Input::SpringLR})
+        in.setText(box, "0");
     const SummaryTexts t = fill();
     EXPECT_EQ(t.rsFront, "");
     EXPECT_EQ(t.rsRear, "");
@@ -189,20 +184,20 @@ TEST_F(Summary, RollCenterHeightsKeepTheirSign) {
 }
 
 TEST_F(Summary, WeightDistributionOfTheWorkedExample) {
-    in.setText(7, "1500");
-    in.setText(5, "3000");
-    in.setText(10, "750");
-    in.setText(11, "750");
+    in.setText(Input::FrontWeightLevel, "1500");
+    in.setText(Input::TotalWeight, "3000");
+    in.setText(Input::ScaleRF, "750");
+    in.setText(Input::ScaleLF, "750");
     EXPECT_EQ(fill().wdFront, "50 %  ;  1500 lbs.");
 }
 
 TEST_F(Summary, TotalIsTheTypedTextCutToSevenCharacters) {
-    in.setText(5, "3250.125");
+    in.setText(Input::TotalWeight, "3250.125");
     EXPECT_EQ(fill().wdTotal, "3250.12 lbs.");
 }
 
 TEST_F(Summary, NoTotalWeightEmptiesTheDistribution) {
-    in.setText(5, "0");
+    in.setText(Input::TotalWeight, "0");
     const SummaryTexts t = fill();
     for (const std::string* s : {&t.wdFront, &t.wdRear, &t.wdLeft, &t.wdRight, &t.wdTotal})
         EXPECT_EQ(*s, "");

@@ -436,8 +436,8 @@ TEST_P(TravelNotes, SayWhatIsMissingOrWhereASweepStopped) {
     CarData car;
     if (c.build) c.build(car);
     InputTexts in;
-    in.setText(1, c.tires);
-    in.setText(2, c.tires);
+    in.setText(Input::TireCenterRF, c.tires);
+    in.setText(Input::TireCenterLF, c.tires);
     const TravelResult r = travelResult(car, in, c.boxes);
     EXPECT_EQ(r.ready, c.ready);
     EXPECT_EQ(r.note, c.note);

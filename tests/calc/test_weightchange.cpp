@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "calc/weightchange.h"
 #include "test_weightchange_car.h"
@@ -13,8 +14,13 @@ namespace {
 
 constexpr double kPound = 1e-9;  // corner weights are cents apart at most
 
-// Square car: 750 lb corners, wheelbase 100, every tire centre 30, CG 15 high.
-CarTable squareCar() { return {750, 750, 750, 750, 100, 30, 30, 30, 30, 15}; }
+using testcar::squareTable;
+
+CarTable widerRightFront() {
+    CarTable t = squareTable();
+    t.tireCenter.RF = 32;
+    return t;
+}
 
 struct SplitCase {
     const char* name;
@@ -27,7 +33,7 @@ struct SplitCase {
 class WeightSplit : public testing::TestWithParam<SplitCase> {};
 
 void expectResults(const weightchange& r, const double (&want)[5]) {
-    EXPECT_FALSE(r.message.has_value());
+    EXPECT_EQ(r.outcome, WeightOutcome::Ok);
     EXPECT_NEAR(r.LF, want[0], kPound);
     EXPECT_NEAR(r.RF, want[1], kPound);
     EXPECT_NEAR(r.LR, want[2], kPound);
@@ -51,40 +57,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WeightSplit,
     testing::Values(
         // Fs 40, LFs 13.33 (1333.3 cents cut), RFs 26.67, Rs 60 split 20 / 40.
-        SplitCase{"AheadOfTheAxle", squareCar(), {20, 40, 25, 100},
+        SplitCase{"AheadOfTheAxle", squareTable(), {20, 40, 25, 100},
                   {763.33, 776.67, 770, 790, 47500.0 / 3100}, {736.67, 723.33, 730, 710, 42500.0 / 2900}},
         // A = 0: over the right rear tire centre, only the right rear takes it.
-        SplitCase{"OverTheRightRearTire", squareCar(), {0, 0, 10, 50},
+        SplitCase{"OverTheRightRearTire", squareTable(), {0, 0, 10, 50},
                   {750, 750, 750, 800, 45500.0 / 3050}, {750, 750, 750, 700, 44500.0 / 2950}},
         // Behind the axle: the front loses 20 lb, the rear gains 120 > D.
-        SplitCase{"BehindTheAxle", squareCar(), {30, -20, 20, 100},
+        SplitCase{"BehindTheAxle", squareTable(), {30, -20, 20, 100},
                   {740, 740, 810, 810, 47000.0 / 3100}, {760, 760, 690, 690, 43000.0 / 2900}},
         // Negative shares are floored down: −13.333 → −13.34.
-        SplitCase{"NegativeShareFloorsDown", squareCar(), {20, -40, 0, 100},
+        SplitCase{"NegativeShareFloorsDown", squareTable(), {20, -40, 0, 100},
                   {736.66, 723.34, 796.66, 843.34, 45000.0 / 3100},
                   {763.34, 776.66, 703.34, 656.66, 45000.0 / 2900}},
         // Right front 2 in further out than the right rear: G = A + 2.
-        SplitCase{"WiderRightFront", CarTable{750, 750, 750, 750, 100, 30, 32, 30, 30, 15},
+        SplitCase{"WiderRightFront", widerRightFront(),
                   {20, 40, 25, 100},
                   {764.19, 775.81, 770, 790, 47500.0 / 3100}, {735.81, 724.19, 730, 710, 42500.0 / 2900}},
         // Zero weight: nothing moves, the CG height stays.
-        SplitCase{"ZeroWeight", squareCar(), {20, 40, 25, 0},
+        SplitCase{"ZeroWeight", squareTable(), {20, 40, 25, 0},
                   {750, 750, 750, 750, 15}, {750, 750, 750, 750, 15}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-// Any of car(0..8) not above 0 is missing data; the CG height is not checked.
-class WeightMissing : public testing::TestWithParam<int> {};
+// Any scale weight, the wheelbase or a tire centre not above 0 is missing
+// data; the CG height is not checked.
+class WeightMissing : public testing::TestWithParam<testcar::TableField> {};
 
 TEST_P(WeightMissing, EachCheckedValue) {
     for (double bad : {0.0, -5.0, std::nan("")}) {
-        CarTable car = squareCar();
-        car[GetParam()] = bad;
+        CarTable car = squareTable();
+        GetParam().of(car) = bad;
         weightchange added, taken;
         added.addweight(car, {20, 40, 25, 100});
         taken.subtractweight(car, {20, 40, 25, 100});
         for (const weightchange* r : {&added, &taken}) {
-            ASSERT_TRUE(r->message.has_value()) << GetParam() << " = " << bad;
-            EXPECT_EQ(*r->message, msg::weightDataMissing);
+            EXPECT_EQ(r->outcome, WeightOutcome::WeightDataMissing) << GetParam().name << " = " << bad;
             EXPECT_EQ(r->LF, 0);
             EXPECT_EQ(r->RF, 0);
             EXPECT_EQ(r->LR, 0);
@@ -93,14 +99,16 @@ TEST_P(WeightMissing, EachCheckedValue) {
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(CarIndex, WeightMissing, testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(CarTable, WeightMissing,
+                         testing::ValuesIn(std::begin(testcar::kNeededFields), std::end(testcar::kNeededFields) - 1),
+                         testcar::fieldName);
 
 TEST(WeightChange, CgHeightZeroIsNotCheckedForTestWeight) {
-    CarTable car = squareCar();
-    car[9] = 0;
+    CarTable car = squareTable();
+    car.cgHeight = 0;
     weightchange r;
     r.addweight(car, {20, 40, 25, 100});
-    EXPECT_FALSE(r.message.has_value());
+    EXPECT_EQ(r.outcome, WeightOutcome::Ok);
     EXPECT_NEAR(r.ncgh, 2500.0 / 3100, kPound);
 }
 
@@ -116,11 +124,10 @@ TEST_P(WeightArithmetic, GivesErrorAndZeroResults) {
     const ErrorCase& c = GetParam();
     weightchange r;
     if (c.add)
-        r.addweight(squareCar(), c.weight);
+        r.addweight(squareTable(), c.weight);
     else
-        r.subtractweight(squareCar(), c.weight);
-    ASSERT_TRUE(r.message.has_value());
-    EXPECT_EQ(*r.message, msg::weightError);
+        r.subtractweight(squareTable(), c.weight);
+    EXPECT_EQ(r.outcome, WeightOutcome::WeightError);
     EXPECT_EQ(r.LF + r.RF + r.LR + r.RR + r.ncgh, 0);
 }
 
@@ -142,17 +149,17 @@ TEST(StoreCornerWeights, WritesBoxesAndAJackReadingForTheNewHeight) {
     CarData car;
     testcar::fill(in, car);
     storecornerweights(in, car, 763.33, 776.67, 770, 790, 15.5);
-    EXPECT_EQ(in.text(10), "776.67");
-    EXPECT_EQ(in.text(11), "763.33");
-    EXPECT_EQ(in.text(12), "790");
-    EXPECT_EQ(in.text(13), "770");
-    EXPECT_EQ(in.text(5), "3100");
-    EXPECT_EQ(in.text(7), "1540");
+    EXPECT_EQ(in.text(Input::ScaleRF), "776.67");
+    EXPECT_EQ(in.text(Input::ScaleLF), "763.33");
+    EXPECT_EQ(in.text(Input::ScaleRR), "790");
+    EXPECT_EQ(in.text(Input::ScaleLR), "770");
+    EXPECT_EQ(in.text(Input::TotalWeight), "3100");
+    EXPECT_EQ(in.text(Input::FrontWeightLevel), "1540");
     EXPECT_EQ(car.cgpos[1], 15.5);
     EXPECT_EQ(car.cgpos[0], 0);
     EXPECT_EQ(car.cgpos[2], 50);
     const double l = 100, e = 10, w = 3100, r = 12;
-    const double h = r + (in.value(9) - in.value(7)) * l * std::sqrt(l * l - e * e) / (e * w);
+    const double h = r + (in.value(Input::FrontWeightLifted) - in.value(Input::FrontWeightLevel)) * l * std::sqrt(l * l - e * e) / (e * w);
     EXPECT_NEAR(h, 15.5, 1e-9);
 }
 
@@ -163,10 +170,10 @@ TEST(StoreCornerWeights, RearElevationAtOrPastWheelbaseLeavesBox9) {
         InputTexts in;
         CarData car;
         testcar::fill(in, car);
-        in.setText(8, elevation);
+        in.setText(Input::RearLift, elevation);
         storecornerweights(in, car, 760, 760, 760, 760, 16);
-        EXPECT_EQ(in.text(9), "1520") << elevation;
-        EXPECT_EQ(in.text(5), "3040");
+        EXPECT_EQ(in.text(Input::FrontWeightLifted), "1520") << elevation;
+        EXPECT_EQ(in.text(Input::TotalWeight), "3040");
         EXPECT_EQ(car.cgpos[1], 16);
     }
 }
@@ -186,11 +193,11 @@ class WeightLabelRule : public testing::TestWithParam<LabelCase> {};
 TEST_P(WeightLabelRule, Texts) {
     const LabelCase& c = GetParam();
     InputTexts in;
-    in.setText(10, c.rf);
-    in.setText(11, c.lf);
-    in.setText(12, c.rr);
-    in.setText(13, c.lr);
-    in.setText(5, c.total);
+    in.setText(Input::ScaleRF, c.rf);
+    in.setText(Input::ScaleLF, c.lf);
+    in.setText(Input::ScaleRR, c.rr);
+    in.setText(Input::ScaleLR, c.lr);
+    in.setText(Input::TotalWeight, c.total);
     const WeightLabels got = weightLabels(in);
     EXPECT_EQ(got.lf, c.want.lf);
     EXPECT_EQ(got.rf, c.want.rf);

@@ -39,8 +39,8 @@ TEST_P(OddBox, NoBadText) {
         car.rollcenters[1][1] = 10;
         car.rollstiffness = {60, 40};
         const WeightTable load{20, 40, 25, 100};
-        for (int first : {18, 22, 26})
-            for (int i = 0; i < 4; ++i) in.setValue(first + i, load[i]);
+        for (InputGroup tab : {InputGroup::Fuel, InputGroup::AddWeight, InputGroup::SubtractWeight})
+            testcar::setTable(in, tab, load);
         in.setText(box, odd);
 
         // Twice each, so the second run undoes the first.
@@ -81,7 +81,7 @@ TEST_P(OddBox, NoBadText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, OddBox, testing::Range(0, 30));
+INSTANTIATE_TEST_SUITE_P(Boxes, OddBox, testing::Range(int(Input::Wheelbase), int(Input::PanhardAxleHeight)));
 
 }  // namespace
 }  // namespace veltrace

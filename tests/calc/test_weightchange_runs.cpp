@@ -16,7 +16,7 @@ constexpr double kHeight = 1e-9;
 
 struct Tab {
     const char* name;
-    int first;  // the box of A; D is first + 3
+    InputGroup boxes;  // A, B, C, D
     WeightRun (*run)(InputTexts&, CarData&);
     std::array<double, 4> CarData::*remembered;
     bool negatedAmount;  // fuel keeps minus the gallons
@@ -30,9 +30,9 @@ WeightRun runAlcohol(InputTexts& in, CarData& car) { return addedfuel(in, car, t
 // The fuel values put cents where a floored negative load would not take them
 // off again (−0.01 on two corners): repeated runs show whether removal is exact.
 const Tab kTabs[] = {
-    {"AddWeight", 22, add_weight, &CarData::addweightdata, false, {20, 40, 25, 100}, {5, -30, 10, 50}},
-    {"SubtractWeight", 26, subtract_weight, &CarData::subweightdata, false, {20, 40, 25, 100}, {5, -30, 10, 50}},
-    {"Fuel", 18, runAlcohol, &CarData::fueldata, true, {20, 18, 5, 10}, {-30, 20, 7, 7.5}},
+    {"AddWeight", InputGroup::AddWeight, add_weight, &CarData::addweightdata, false, {20, 40, 25, 100}, {5, -30, 10, 50}},
+    {"SubtractWeight", InputGroup::SubtractWeight, subtract_weight, &CarData::subweightdata, false, {20, 40, 25, 100}, {5, -30, 10, 50}},
+    {"Fuel", InputGroup::Fuel, runAlcohol, &CarData::fueldata, true, {20, 18, 5, 10}, {-30, 20, 7, 7.5}},
 };
 
 struct Car {
@@ -41,9 +41,7 @@ struct Car {
     Car() { testcar::fill(in, data); }
 };
 
-void setTable(InputTexts& in, int first, const WeightTable& t) {
-    for (int i = 0; i < 4; ++i) in.setValue(first + i, t[i]);
-}
+using testcar::setTable;
 
 WeightTable rememberedFor(const Tab& tab, WeightTable t) {
     if (tab.negatedAmount) t[3] = -t[3];
@@ -52,8 +50,8 @@ WeightTable rememberedFor(const Tab& tab, WeightTable t) {
 
 // Everything a run may write.
 std::vector<std::string> stored(const Car& c) {
-    return {c.in.text(5), c.in.text(7), c.in.text(9), c.in.text(10), c.in.text(11), c.in.text(12),
-            c.in.text(13)};
+    return {c.in.text(Input::TotalWeight), c.in.text(Input::FrontWeightLevel), c.in.text(Input::FrontWeightLifted), c.in.text(Input::ScaleRF), c.in.text(Input::ScaleLF), c.in.text(Input::ScaleRR),
+            c.in.text(Input::ScaleLR)};
 }
 
 WeightRun runChecked(const Tab& tab, Car& c) {
@@ -63,15 +61,15 @@ WeightRun runChecked(const Tab& tab, Car& c) {
 }
 
 void clearTab(const Tab& tab, Car& c) {
-    c.in.setText(tab.first + 3, "0");
+    c.in.setText(inputsOf(tab.boxes)[3], "0");
     runChecked(tab, c);
-    for (int i = 0; i < 3; ++i) c.in.setText(tab.first + i, "0");
+    for (int i = 0; i < 3; ++i) c.in.setText(inputsOf(tab.boxes)[i], "0");
 }
 
 void expectUnloaded(const Car& c) {
-    for (int i : {10, 11, 12, 13}) EXPECT_EQ(c.in.text(i), "750") << "box " << i;
-    EXPECT_EQ(c.in.text(5), "3000");
-    EXPECT_EQ(c.in.text(7), "1500");
+    for (Wheel w : kWheels) EXPECT_EQ(c.in.text(scaleWeight(w)), "750") << "wheel " << at(w);
+    EXPECT_EQ(c.in.text(Input::TotalWeight), "3000");
+    EXPECT_EQ(c.in.text(Input::FrontWeightLevel), "1500");
     EXPECT_NEAR(c.data.cgpos[1], 15, kHeight);
 }
 
@@ -80,13 +78,13 @@ class TabRuns : public testing::TestWithParam<Tab> {};
 TEST_P(TabRuns, SecondTestReplacesTheFirst) {
     const Tab& tab = GetParam();
     Car twice, once;
-    setTable(twice.in, tab.first, tab.v1);
+    setTable(twice.in, tab.boxes, tab.v1);
     const WeightRun r = runChecked(tab, twice);
-    EXPECT_TRUE(r.ran && r.stored && r.messages.empty());
-    EXPECT_NE(twice.in.text(10), "750");
-    setTable(twice.in, tab.first, tab.v2);
+    EXPECT_TRUE(r.ran && r.stored && r.outcome == WeightOutcome::Ok);
+    EXPECT_NE(twice.in.text(Input::ScaleRF), "750");
+    setTable(twice.in, tab.boxes, tab.v2);
     runChecked(tab, twice);
-    setTable(once.in, tab.first, tab.v2);
+    setTable(once.in, tab.boxes, tab.v2);
     runChecked(tab, once);
     EXPECT_EQ(stored(twice), stored(once));
     EXPECT_NEAR(twice.data.cgpos[1], once.data.cgpos[1], kHeight);
@@ -96,7 +94,7 @@ TEST_P(TabRuns, SecondTestReplacesTheFirst) {
 TEST_P(TabRuns, SameValuesAgainGiveTheSameScaleWeights) {
     const Tab& tab = GetParam();
     Car c;
-    setTable(c.in, tab.first, tab.v1);
+    setTable(c.in, tab.boxes, tab.v1);
     runChecked(tab, c);
     const auto afterOne = stored(c);
     const double height = c.data.cgpos[1];
@@ -108,21 +106,21 @@ TEST_P(TabRuns, SameValuesAgainGiveTheSameScaleWeights) {
 TEST_P(TabRuns, ClearTakesTheLoadOff) {
     const Tab& tab = GetParam();
     Car c;
-    setTable(c.in, tab.first, tab.v1);
+    setTable(c.in, tab.boxes, tab.v1);
     runChecked(tab, c);
     clearTab(tab, c);
     expectUnloaded(c);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.in.text(tab.first + i), "0");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.in.text(inputsOf(tab.boxes)[i]), "0");
 }
 
 TEST_P(TabRuns, ZeroAmountOnlyRemovesTheRememberedLoad) {
     const Tab& tab = GetParam();
     Car c;
-    setTable(c.in, tab.first, tab.v1);
+    setTable(c.in, tab.boxes, tab.v1);
     runChecked(tab, c);
     WeightTable none = tab.v2;
     none[3] = 0;
-    setTable(c.in, tab.first, none);
+    setTable(c.in, tab.boxes, none);
     runChecked(tab, c);
     expectUnloaded(c);
     EXPECT_EQ(c.data.*tab.remembered, none);
@@ -142,20 +140,20 @@ struct ApplyCase {
 class ApplyThenTest : public testing::TestWithParam<ApplyCase> {};
 
 std::vector<std::string> corners(const InputTexts& in) {
-    return {in.text(11), in.text(10), in.text(13), in.text(12)};
+    return {in.text(Input::ScaleLF), in.text(Input::ScaleRF), in.text(Input::ScaleLR), in.text(Input::ScaleRR)};
 }
 
 TEST_P(ApplyThenTest, AppliedWeightStays) {
     const ApplyCase& c = GetParam();
     const Tab& tab = kTabs[c.tab];
     Car car;
-    setTable(car.in, tab.first, tab.v1);
+    setTable(car.in, tab.boxes, tab.v1);
     runChecked(tab, car);
-    for (int i = 0; i < 4; ++i) car.in.setText(tab.first + i, "0");
+    for (int i = 0; i < 4; ++i) car.in.setText(inputsOf(tab.boxes)[i], "0");
     car.data.*tab.remembered = {};
     EXPECT_EQ(corners(car.in), c.afterApply);
 
-    setTable(car.in, tab.first, {0, 0, 10, 50});
+    setTable(car.in, tab.boxes, {0, 0, 10, 50});
     runChecked(tab, car);
     EXPECT_EQ(corners(car.in), c.afterTest);
     clearTab(tab, car);
@@ -168,24 +166,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ApplyCase{"Subtract", 1, {"736.67", "723.33", "730", "710"}, {"736.67", "723.33", "730", "660"}}),
     [](const testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
 
-// A run that shows a message stores nothing: every box, cgpos and the
+// A run that asks for a message stores nothing: every box, cgpos and the
 // remembered table stay as they were, so they still agree with each other.
 struct FailureCase {
     const char* name;
     int tab;
     void (*before)(Car&);  // brings the car into the failing state
     WeightTable values;     // the tab's boxes for the failing run
-    Message want;
+    WeightOutcome want;
 };
 
 class FailedRun : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(FailedRun, ShowsOneMessageAndStoresNothing) {
+TEST_P(FailedRun, GivesItsOutcomeAndStoresNothing) {
     const FailureCase& c = GetParam();
     const Tab& tab = kTabs[c.tab];
     Car car;
     c.before(car);
-    setTable(car.in, tab.first, c.values);
+    setTable(car.in, tab.boxes, c.values);
     std::vector<std::string> texts;
     for (int i = 0; i < kInputCount; ++i) texts.push_back(car.in.text(i));
     const auto remembered = car.data.*tab.remembered;
@@ -194,8 +192,7 @@ TEST_P(FailedRun, ShowsOneMessageAndStoresNothing) {
     const WeightRun r = runChecked(tab, car);
     EXPECT_TRUE(r.ran);
     EXPECT_FALSE(r.stored);
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], c.want);
+    EXPECT_EQ(r.outcome, c.want);
     for (int i = 0; i < kInputCount; ++i) EXPECT_EQ(car.in.text(i), texts[i]) << "box " << i;
     EXPECT_EQ(car.data.*tab.remembered, remembered);
     EXPECT_EQ(car.data.cgpos, cgpos);
@@ -205,13 +202,13 @@ void nothing(Car&) {}
 
 // 800 lb off the right rear leaves it at −50; the next Test's undo step sees it.
 void rightRearBelowZero(Car& c) {
-    setTable(c.in, 26, {0, 0, 10, 800});
+    setTable(c.in, InputGroup::SubtractWeight, {0, 0, 10, 800});
     subtract_weight(c.in, c.data);
-    ASSERT_EQ(c.in.text(12), "-50");
+    ASSERT_EQ(c.in.text(Input::ScaleRR), "-50");
 }
 
 void subtractTested(Car& c) {
-    setTable(c.in, 26, {20, 40, 25, 100});
+    setTable(c.in, InputGroup::SubtractWeight, {20, 40, 25, 100});
     subtract_weight(c.in, c.data);
 }
 
@@ -226,12 +223,12 @@ void noCgHeight(Car& c) { c.data.cgpos[1] = 0; }
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedRun,
     testing::Values(
-        FailureCase{"SubtractUndoSeesNegativeCorner", 1, rightRearBelowZero, {0, 0, 10, 100}, msg::weightDataMissing},
-        FailureCase{"SubtractWholeCarAfterUndo", 1, subtractTested, {30, 50, 10, 3000}, msg::weightError},
-        FailureCase{"AddUndoOverflows", 0, addRememberedOverflows, {20, 40, 25, 100}, msg::weightError},
-        FailureCase{"AddAfterUndoBelowZero", 0, addRememberedTooLarge, {20, 40, 25, 100}, msg::weightDataMissing},
-        FailureCase{"FuelWithoutCgHeight", 2, noCgHeight, {20, 18, 5, 10}, msg::fuelMissingData},
-        FailureCase{"FuelOverflows", 2, nothing, {20, 18, 5, 1e308}, msg::fuelError}),
+        FailureCase{"SubtractUndoSeesNegativeCorner", 1, rightRearBelowZero, {0, 0, 10, 100}, WeightOutcome::WeightDataMissing},
+        FailureCase{"SubtractWholeCarAfterUndo", 1, subtractTested, {30, 50, 10, 3000}, WeightOutcome::WeightError},
+        FailureCase{"AddUndoOverflows", 0, addRememberedOverflows, {20, 40, 25, 100}, WeightOutcome::WeightError},
+        FailureCase{"AddAfterUndoBelowZero", 0, addRememberedTooLarge, {20, 40, 25, 100}, WeightOutcome::WeightDataMissing},
+        FailureCase{"FuelWithoutCgHeight", 2, noCgHeight, {20, 18, 5, 10}, WeightOutcome::FuelMissingData},
+        FailureCase{"FuelOverflows", 2, nothing, {20, 18, 5, 1e308}, WeightOutcome::FuelError}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // After a failed Test the remembered weight is still the one on the car, so
@@ -239,18 +236,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FailedRun, ClearAfterAFailedTestStillRestoresTheCar) {
     Car c;
     subtractTested(c);
-    setTable(c.in, 26, {30, 50, 10, 3000});
+    setTable(c.in, InputGroup::SubtractWeight, {30, 50, 10, 3000});
     EXPECT_FALSE(subtract_weight(c.in, c.data).stored);
     clearTab(kTabs[1], c);
     expectUnloaded(c);
 }
 
-// The silent first check: add needs inputs 0..17 above 0, subtract and fuel
+// The silent first check: add needs the inputs up to the unsprung weights above 0, subtract and fuel
 // only refuse an exact 0.
 struct FirstCheckCase {
     const char* name;
     int tab;
-    int box;
+    Input::Id box;
     const char* text;
     bool ran;
 };
@@ -261,13 +258,13 @@ TEST_P(FirstCheck, SilentReturn) {
     const FirstCheckCase& c = GetParam();
     const Tab& tab = kTabs[c.tab];
     Car car;
-    setTable(car.in, tab.first, tab.v1);
+    setTable(car.in, tab.boxes, tab.v1);
     car.in.setText(c.box, c.text);
     const auto before = stored(car);
     const WeightRun r = tab.run(car.in, car.data);
     EXPECT_EQ(r.ran, c.ran);
     if (!c.ran) {
-        EXPECT_TRUE(r.messages.empty());
+        EXPECT_EQ(r.outcome, WeightOutcome::Ok);
         EXPECT_EQ(stored(car), before);
         EXPECT_EQ(car.data.*tab.remembered, WeightTable{});
     }
@@ -275,13 +272,13 @@ TEST_P(FirstCheck, SilentReturn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstCheck,
-    testing::Values(FirstCheckCase{"AddZeroUnsprung", 0, 17, "0", false},
-                    FirstCheckCase{"AddNegativeUnsprung", 0, 14, "-100", false},
-                    FirstCheckCase{"AddEmptyWheelbase", 0, 0, "", false},
-                    FirstCheckCase{"SubtractZeroTireCentre", 1, 3, "0", false},
-                    FirstCheckCase{"SubtractNegativeUnsprungRuns", 1, 14, "-100", true},
-                    FirstCheckCase{"FuelZeroRollingRadius", 2, 6, "0", false},
-                    FirstCheckCase{"FuelNegativeUnsprungRuns", 2, 14, "-100", true}),
+    testing::Values(FirstCheckCase{"AddZeroUnsprung", 0, Input::UnsprungLR, "0", false},
+                    FirstCheckCase{"AddNegativeUnsprung", 0, Input::UnsprungRF, "-100", false},
+                    FirstCheckCase{"AddEmptyWheelbase", 0, Input::Wheelbase, "", false},
+                    FirstCheckCase{"SubtractZeroTireCentre", 1, Input::TireCenterRR, "0", false},
+                    FirstCheckCase{"SubtractNegativeUnsprungRuns", 1, Input::UnsprungRF, "-100", true},
+                    FirstCheckCase{"FuelZeroRollingRadius", 2, Input::RollingRadius, "0", false},
+                    FirstCheckCase{"FuelNegativeUnsprungRuns", 2, Input::UnsprungRF, "-100", true}),
     [](const testing::TestParamInfo<FirstCheckCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

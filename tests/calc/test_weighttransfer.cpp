@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "calc/weighttransfer.h"
+#include "test_weightchange_car.h"
 
 namespace veltrace {
 namespace {
@@ -16,10 +17,7 @@ struct Car {
     InputTexts in;
     CarData data;
     Car() {
-        const char* texts[18] = {"100", "30",  "30",  "30",  "30",  "3000", "12",  "1500", "10",
-                                 "1520", "750", "750", "750", "750", "100", "100", "100",  "100"};
-        for (int i = 0; i < 18; ++i) in.setText(i, texts[i]);
-        data.cgpos = {0, 15, 50};
+        testcar::fill(in, data);
         data.rollcenters[1][0] = 2;
         data.rollcenters[1][1] = 10;
         data.rollstiffness = {60, 40};
@@ -62,15 +60,15 @@ TEST(TransferValues, WorkedExampleUnrounded) {
 
 void asIs(Car&) {}
 void noFrontTrack(Car& c) {
-    c.in.setText(1, "0");
-    c.in.setText(2, "");
+    c.in.setText(Input::TireCenterRF, "0");
+    c.in.setText(Input::TireCenterLF, "");
 }
 void noRearTrack(Car& c) {
-    c.in.setText(3, "0");
-    c.in.setText(4, "0");
+    c.in.setText(Input::TireCenterRR, "0");
+    c.in.setText(Input::TireCenterLR, "0");
 }
-void noWheelbase(Car& c) { c.in.setText(0, "0"); }
-void allUnsprung(Car& c) { c.in.setText(5, "400"); }  // sprung weight 0
+void noWheelbase(Car& c) { c.in.setText(Input::Wheelbase, "0"); }
+void allUnsprung(Car& c) { c.in.setText(Input::TotalWeight, "400"); }  // sprung weight 0
 void newCar(Car& c) {
     c.in = InputTexts{};
     c.data = CarData{};

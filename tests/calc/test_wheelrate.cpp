@@ -17,9 +17,20 @@ struct FrontSide {
     double IC, OD, ID, BL, AL;
 };
 
-void fillFrontSide(WheelData& d, int side, const FrontSide& f) {
-    const double v[11] = {8, 10, 16, 10, f.IC, 400, f.OD, f.ID, f.BL, f.AL, 30};
-    for (int slot = 0; slot < 11; ++slot) d[slot][side] = v[slot];
+WishboneSide frontSide(const FrontSide& f) {
+    WishboneSide s;
+    s.pivotToSpring = 8;
+    s.pivotToSwayBar = 10;
+    s.pivotToBallJoint = 16;
+    s.centerlineToPivot = 10;
+    s.instantCenter = f.IC;
+    s.springRate = 400;
+    s.barOuter = f.OD;
+    s.barInner = f.ID;
+    s.barLength = f.BL;
+    s.barArm = f.AL;
+    s.tireCenter = 30;
+    return s;
 }
 
 struct WishboneCase {
@@ -34,12 +45,10 @@ class Wishbone : public ::testing::TestWithParam<WishboneCase> {};
 
 TEST_P(Wishbone, SpringAndBarThroughTheInstantCentreLever) {
     const WishboneCase& c = GetParam();
-    WheelData d{};
-    fillFrontSide(d, 0, c.side);
-    fillFrontSide(d, 1, {c.side.IC, 0, 0, 40, 10});  // right: spring only
+    const WishboneData d{frontSide(c.side), frontSide({c.side.IC, 0, 0, 40, 10})};  // right: spring only
     wheelrate w;
     w.getwheelrate_wishbone(d);
-    ASSERT_EQ(w.problem, "");
+    ASSERT_EQ(w.problem, WheelProblem::None);
     EXPECT_NEAR(w.L, c.rate, kRateTol);
     EXPECT_NEAR(w.R, c.side.IC < 0 ? 88.89795918367346 : 196.0, kRateTol);
 }
@@ -61,38 +70,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wishbone, ZeroDivisorFailsBothSides) {
-    WheelData d{};
-    fillFrontSide(d, 0, {-40, 1, 0, 40, 10});
-    fillFrontSide(d, 1, {-40, 1, 0, 40, 10});
+    const WishboneData d{frontSide({-40, 1, 0, 40, 10}), frontSide({-40, 1, 0, 40, 10})};
     wheelrate ok;
     ok.getwheelrate_wishbone(d);
-    ASSERT_EQ(ok.problem, "");
+    ASSERT_EQ(ok.problem, WheelProblem::None);
 
-    WheelData noC{};
-    std::copy(&d[0][0], &d[0][0] + 22, &noC[0][0]);
-    noC[2][1] = 0;  // right pivot-to-ball-joint distance
+    WishboneData noC = d;
+    noC.right.pivotToBallJoint = 0;
     wheelrate w;
     w.getwheelrate_wishbone(noC);
-    EXPECT_EQ(w.problem, "error");
+    EXPECT_EQ(w.problem, WheelProblem::Error);
     EXPECT_EQ(w.L, 0.0);
     EXPECT_EQ(w.R, 0.0);
 
-    WheelData centreAtTire{};
-    std::copy(&d[0][0], &d[0][0] + 22, &centreAtTire[0][0]);
-    centreAtTire[4][0] = 30;  // dT = |30 - 30| = 0
+    WishboneData centreAtTire = d;
+    centreAtTire.left.instantCenter = 30;  // dT = |30 - 30| = 0
     wheelrate w2;
     w2.getwheelrate_wishbone(centreAtTire);
-    EXPECT_EQ(w2.problem, "error");
+    EXPECT_EQ(w2.problem, WheelProblem::Error);
     EXPECT_EQ(w2.L, 0.0);
 }
 
 // Rear: spring positions L 20, R 18; tire centres L 29, R 30; rates L 200, R 225.
-void fillRear(WheelData& d, double aL, double aR) {
-    d[0][0] = 20, d[0][1] = 18;
-    d[1][0] = 29, d[1][1] = 30;
-    d[2][0] = 200, d[2][1] = 225;
-    d[3][0] = aL, d[3][1] = aR;
-}
+PanhardData rear(double aL, double aR) { return {{20, 29, 200, aL}, {18, 30, 225, aR}}; }
 
 struct PanhardCase {
     double aL, aR, L, R;
@@ -104,11 +104,9 @@ class Panhard : public ::testing::TestWithParam<PanhardCase> {};
 
 TEST_P(Panhard, BothSpringsOverTheOppositeContactLine) {
     const PanhardCase& c = GetParam();
-    WheelData d{};
-    fillRear(d, c.aL, c.aR);
     wheelrate w;
-    w.getwheelrate_panhard(d);
-    ASSERT_EQ(w.problem, "");
+    w.getwheelrate_panhard(rear(c.aL, c.aR));
+    ASSERT_EQ(w.problem, WheelProblem::None);
     EXPECT_NEAR(w.L, c.L, kRateTol);
     EXPECT_NEAR(w.R, c.R, kRateTol);
 }
@@ -122,37 +120,36 @@ INSTANTIATE_TEST_SUITE_P(
                       PanhardCase{89.9, 15, 9.241259588364795, 137.9251854138165}));
 
 TEST(Panhard, ZeroPositionTireCentreOrRateIsMissingData) {
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < 3; ++slot) {
-            WheelData d{};
-            fillRear(d, 0, 0);
-            d[slot][side] = 0;
+    using Field = double PanhardSide::*;
+    for (PanhardSide PanhardData::*side : {&PanhardData::left, &PanhardData::right})
+        for (Field field : {&PanhardSide::springToCenterline, &PanhardSide::tireCenter, &PanhardSide::springRate}) {
+            PanhardData d = rear(0, 0);
+            (d.*side).*field = 0;
             wheelrate w;
             w.getwheelrate_panhard(d);
-            EXPECT_EQ(w.problem, "data") << "slot " << slot << " side " << side;
+            EXPECT_EQ(w.problem, WheelProblem::Data);
             EXPECT_EQ(w.L, 0.0);
             EXPECT_EQ(w.R, 0.0);
         }
 }
 
 TEST(Panhard, ZeroTrackIsAnError) {
-    WheelData d{};
-    fillRear(d, 0, 0);
-    d[1][0] = -30;  // tL + tR = 0
+    PanhardData d = rear(0, 0);
+    d.left.tireCenter = -30;  // tL + tR = 0
     wheelrate w;
     w.getwheelrate_panhard(d);
-    EXPECT_EQ(w.problem, "error");
+    EXPECT_EQ(w.problem, WheelProblem::Error);
     EXPECT_EQ(w.L, 0.0);
 }
 
 TEST(WheelRates, FrontFailureKeepsFrontAndStillStoresRear) {
     InputTexts in;
     testcar::completeInputs(in);
-    in.setText(34, "0");  // left pivot-to-ball-joint distance
+    in.setText(Input::LFPivotToBallJoint, "0");  // left pivot-to-ball-joint distance
     CarData car;
     car.instantcenters[0][0] = car.instantcenters[0][1] = -40;
     car.wheelratevals = {111, 222, 0, 0};
-    const WheelRatesResult r = wheelrates(in, car, 1);
+    const WheelRatesResult r = wheelrates(in, car, Style::Interactive);
     EXPECT_EQ(r.outcome, WheelRatesOutcome::Ok);
     EXPECT_TRUE(r.frontFailed);
     EXPECT_EQ(car.wheelratevals[0], 111);
@@ -164,12 +161,12 @@ TEST(WheelRates, FrontFailureKeepsFrontAndStillStoresRear) {
 TEST(WheelRates, TableTakesEachSideFromItsOwnBoxes) {
     InputTexts in;
     testcar::completeInputs(in);
-    in.setText(44, "0");  // no bar
-    in.setText(49, "400");  // left front spring
-    in.setText(48, "0");    // right front spring
+    in.setText(Input::SwayBarOuter, "0");  // no bar
+    in.setText(Input::SpringLF, "400");  // left front spring
+    in.setText(Input::SpringRF, "0");    // right front spring
     CarData car;
     car.instantcenters[0][0] = car.instantcenters[0][1] = -40;
-    ASSERT_EQ(wheelrates(in, car, 2).frontFailed, false);
+    ASSERT_EQ(wheelrates(in, car, Style::Silent).frontFailed, false);
     EXPECT_NEAR(car.wheelratevals[0], 88.89795918367346, kRateTol);
     EXPECT_EQ(car.wheelratevals[1], 0.0);
 }
@@ -177,18 +174,18 @@ TEST(WheelRates, TableTakesEachSideFromItsOwnBoxes) {
 TEST(WheelRates, RearFailureNamesTheProblemAndKeepsRear) {
     InputTexts in;
     testcar::completeInputs(in);
-    in.setText(51, "soft");  // left rear spring rate reads 0
+    in.setText(Input::SpringLR, "soft");  // left rear spring rate reads 0
     CarData car;
     car.instantcenters[0][0] = car.instantcenters[0][1] = -40;
     car.wheelratevals = {0, 0, 333, 444};
-    EXPECT_EQ(wheelrates(in, car, 1).outcome, WheelRatesOutcome::RearData);
+    EXPECT_EQ(wheelrates(in, car, Style::Interactive).outcome, WheelRatesOutcome::RearData);
     EXPECT_EQ(car.wheelratevals[2], 333);
     EXPECT_EQ(car.wheelratevals[3], 444);
     EXPECT_GT(car.wheelratevals[0], 0);  // the front was stored
 
-    in.setText(51, "225");
-    in.setText(4, "-29");  // rear track 0
-    EXPECT_EQ(wheelrates(in, car, 1).outcome, WheelRatesOutcome::RearError);
+    in.setText(Input::SpringLR, "225");
+    in.setText(Input::TireCenterLR, "-29");  // rear track 0
+    EXPECT_EQ(wheelrates(in, car, Style::Interactive).outcome, WheelRatesOutcome::RearError);
 }
 
 struct CoupleCase {
@@ -208,10 +205,10 @@ class RollCoupleSplit : public ::testing::TestWithParam<CoupleCase> {};
 TEST_P(RollCoupleSplit, StoresHalfEvenWholePercentsShowsHundredths) {
     const CoupleCase& c = GetParam();
     InputTexts in;
-    in.setText(1, "1");
-    in.setText(2, "1");
-    in.setText(50, c.rearRate);
-    in.setText(41, "1");
+    in.setText(Input::TireCenterRF, "1");
+    in.setText(Input::TireCenterLF, "1");
+    in.setText(Input::SpringRR, c.rearRate);
+    in.setText(Input::RRSpringToCenterline, "1");
     CarData car;
     car.wheelratevals = {0, c.frontRate, 0, 0};
     car.rollstiffness = {60, 40};
@@ -245,10 +242,10 @@ TEST(AnalysisRecalc, RunsTheFourCalculationsThenTheSplit) {
     CarData car;
     testcar::symmetricArms(car);
     CarData expected = car;
-    getcenterofgravity(in, expected, 2);
-    frollcenterCalc(in, expected, 2);
-    rearrollcenter(in, expected, 2);
-    wheelrates(in, expected, 2);
+    getcenterofgravity(in, expected, Style::Silent);
+    frollcenterCalc(in, expected, Style::Silent);
+    rearrollcenter(in, expected, Style::Silent);
+    wheelrates(in, expected, Style::Silent);
     const RollCouple rc = rollcouple(in, expected);
     ASSERT_TRUE(rc.ok);
 

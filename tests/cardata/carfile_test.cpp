@@ -47,7 +47,7 @@ void expectSameCar(const CarData& a, const CarData& b) {
 // Each value is its own line number, so the file shows where it went.
 CarData numberedCar() {
     CarData car;
-    for (int i = 0; i < 52; ++i) car.inputs[i] = 1 + i;
+    for (int i = 0; i < kInputCount; ++i) car.inputs[i] = 1 + i;
     for (int axis = 0; axis < 3; ++axis)
         for (int point = 0; point < 3; ++point)
             for (int arm = 0; arm < 4; ++arm) car.armpoints[axis][point][arm] = 53 + 12 * axis + 4 * point + arm;
@@ -113,11 +113,11 @@ TEST(CarFile, LinesFollowTheFileOrder) {
 
 TEST(CarFile, NumbersUsePlainTextWithTheLeadingZero) {
     CarData car;
-    car.inputs[0] = 0.5;
-    car.inputs[1] = -0.25;
-    car.inputs[2] = 1e20;
-    car.inputs[3] = 1.5e-7;
-    car.inputs[4] = 2.50;
+    car.inputs[Input::Wheelbase] = 0.5;
+    car.inputs[Input::TireCenterRF] = -0.25;
+    car.inputs[Input::TireCenterLF] = 1e20;
+    car.inputs[Input::TireCenterRR] = 1.5e-7;
+    car.inputs[Input::TireCenterLR] = 2.50;
     car.rollstiffness = {-5, 105};
     const auto lines = linesOf(carFileText(car));
     EXPECT_EQ(lines[0], "0.5");
@@ -161,11 +161,11 @@ TEST(CarFile, ReaderTakesOtherSpellingsOfTheSameValues) {
     text << "55.0,45\n0,0,0,0\n Ford ,\"\",\"stock\"\n";
     CarData car;
     ASSERT_TRUE(readCarText(text.str(), car));
-    EXPECT_EQ(car.inputs[0], 0.5);
-    EXPECT_EQ(car.inputs[1], -0.25);
-    EXPECT_EQ(car.inputs[2], 3);
-    EXPECT_EQ(car.inputs[3], 1.5e-7);
-    EXPECT_EQ(car.inputs[4], 1e20);
+    EXPECT_EQ(car.inputs[Input::Wheelbase], 0.5);
+    EXPECT_EQ(car.inputs[Input::TireCenterRF], -0.25);
+    EXPECT_EQ(car.inputs[Input::TireCenterLF], 3);
+    EXPECT_EQ(car.inputs[Input::TireCenterRR], 1.5e-7);
+    EXPECT_EQ(car.inputs[Input::TireCenterLR], 1e20);
     EXPECT_EQ(car.rollstiffness, (std::array<std::int32_t, 2>{55, 45}));
     EXPECT_EQ(car.suspstyle, "Ford");
     EXPECT_EQ(car.fueltype, "");
@@ -212,7 +212,7 @@ TEST_P(BadFieldTable, StopsThereKeepingWhatCameBefore) {
     CarData car = old;
     EXPECT_FALSE(readCarText(text, car));
     // Only the inputs are checked one by one; the later lines by a member each.
-    for (int i = 0; i < 52; ++i)
+    for (int i = 0; i < kInputCount; ++i)
         EXPECT_EQ(car.inputs[i], i + 1 < bad.line ? i + 1 : old.inputs[i]) << "input " << i;
     const bool armsRead = bad.line > 88, stiffnessRead = bad.line > 115;
     EXPECT_EQ(car.arm(35), armsRead ? numberedCar().arm(35) : old.arm(35));

@@ -84,11 +84,11 @@ TEST_P(NotAFile, IsRefusedByBothReadersAndBySave) {
     if (!GetParam().make(path, held)) GTEST_SKIP() << "cannot make a " << GetParam().name << " here";
 
     CarData car;
-    car.inputs[0] = 108;
+    car.inputs[Input::Wheelbase] = 108;
     car.suspstyle = "old";
     EXPECT_FALSE(readCarFile(path, car));
     EXPECT_FALSE(readKmrFile(path, car));
-    EXPECT_EQ(car.inputs[0], 108);
+    EXPECT_EQ(car.inputs[Input::Wheelbase], 108);
     EXPECT_EQ(car.suspstyle, "old");
     // Saving over it is refused the same way, and leaves it what it was.
     struct stat before {}, after {};
@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile, ::testing::Values(
 TEST(RegularFile, ALinkToACarFileStillOpens) {
     TempDir dir;
     CarData saved;
-    saved.inputs[0] = 108;
+    saved.inputs[Input::Wheelbase] = 108;
     ASSERT_TRUE(writeCarFile(dir.file("real.qbx"), saved));
     fs::create_symlink("real.qbx", dir.file("link.qbx"));
     CarData car;
     ASSERT_TRUE(readCarFile(dir.file("link.qbx"), car));
-    EXPECT_EQ(car.inputs[0], 108);
+    EXPECT_EQ(car.inputs[Input::Wheelbase], 108);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// Files that are not car or A-arm files at all: each must fail cleanly and
-// quickly, without crashing, hanging or reading the whole file into memory.
+// Files that are not car or A-arm files at all: each must fail cleanly,
+// without crashing or hanging. That the reading stops within one buffer of
+// where a file goes wrong, however large it is, is shown on endless streams in
+// fieldreader_test.cpp; here files just past the limits do.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -17,18 +17,9 @@ namespace {
 using test::TempDir;
 using test::writeBytes;
 
-// `size` bytes of `fill`, written a megabyte at a time.
-void writeRepeated(const std::string& path, char fill, std::size_t size) {
-    const std::string block(1 << 20, fill);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    for (std::size_t done = 0; done < size; done += block.size())
-        ASSERT_EQ(std::fwrite(block.data(), 1, std::min(block.size(), size - done), f), std::min(block.size(), size - done));
-    ASSERT_EQ(std::fclose(f), 0);
-}
+constexpr std::size_t kLimit = FieldReader::kMaxFieldLength;
 
 void expectBothReadersFail(const std::string& path) {
-    const auto start = std::chrono::steady_clock::now();
     CarData car;
     car.swaybartype = "stock";
     car.suspstyle = "old";
@@ -36,26 +27,39 @@ void expectBothReadersFail(const std::string& path) {
     EXPECT_FALSE(readKmrFile(path, car));
     EXPECT_EQ(car.swaybartype, "stock");
     EXPECT_EQ(car.suspstyle, "old");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
-class HugeLine : public ::testing::TestWithParam<char> {};
+class LongLine : public ::testing::TestWithParam<char> {};
 
-// 100 MB on one line, no separator anywhere.
-TEST_P(HugeLine, FailsFast) {
+// One line one character longer than a field may be, no separator anywhere.
+TEST_P(LongLine, JustPastTheFieldLimitFails) {
     TempDir dir;
-    const std::string path = dir.file("huge.qbx");
-    writeRepeated(path, GetParam(), std::size_t{100} << 20);
-    ASSERT_EQ(std::filesystem::file_size(path), std::size_t{100} << 20);
+    const std::string path = dir.file("long.qbx");
+    writeBytes(path, std::string(kLimit + 1, GetParam()));
+    ASSERT_EQ(std::filesystem::file_size(path), kLimit + 1);
     expectBothReadersFail(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, HugeLine, ::testing::Values('7', ' ', 'x', '\0'));
+INSTANTIATE_TEST_SUITE_P(Fills, LongLine, ::testing::Values('7', ' ', 'x', '\0'));
 
-TEST(HostileFiles, AHundredMegabytesOfEmptyLinesFailAtTheFirstNumber) {
+// Blanks count toward the limit: a good car file whose first line is padded
+// to exactly the limit still opens, one blank more and it fails.
+TEST(HostileFiles, PaddingUpToTheFieldLimitReadsOneMoreFails) {
+    TempDir dir;
+    const std::string path = dir.file("padded.qbx");
+    const std::string text = carFileText(CarData{});
+    ASSERT_EQ(text.substr(0, 3), "0\r\n");
+    for (std::size_t pad : {kLimit - 1, kLimit}) {
+        writeBytes(path, std::string(pad, ' ') + text);
+        CarData car;
+        EXPECT_EQ(readCarFile(path, car), pad == kLimit - 1) << pad << " blanks";
+    }
+}
+
+TEST(HostileFiles, EmptyLinesFailAtTheFirstNumber) {
     TempDir dir;
     const std::string path = dir.file("lines.qbx");
-    writeRepeated(path, '\n', std::size_t{100} << 20);
+    writeBytes(path, std::string(kLimit + 1, '\n'));
     expectBothReadersFail(path);
 }
 

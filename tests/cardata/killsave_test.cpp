@@ -32,8 +32,8 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeCarAndNothingPilesUp) {
     TempDir dir(quickFolder());
     const std::string path = dir.file("car.qbx");
     CarData a, b;
-    a.inputs[0] = 108;
-    b.inputs[0] = 96.5;
+    a.inputs[Input::Wheelbase] = 108;
+    b.inputs[Input::Wheelbase] = 96.5;
     b.suspstyle = std::string(kMaxCarTextLength, 'F');  // the longest car there is
     const std::string textA = carFileText(a), textB = carFileText(b);
     ASSERT_TRUE(writeCarFile(path, a));

@@ -51,7 +51,7 @@ std::string kmrText(int count, const std::string& styleField = "\"Ford\"") {
 
 TEST(KmrFile, EveryCoordinateGoesToItsPlace) {
     CarData car;
-    car.inputs[0] = 108;
+    car.inputs[Input::Wheelbase] = 108;
     car.rollstiffness = {55, 45};
     car.swaybartype = "stock";
     ASSERT_TRUE(readKmrText(kmrText(103), car));
@@ -59,7 +59,7 @@ TEST(KmrFile, EveryCoordinateGoesToItsPlace) {
         EXPECT_EQ(car.armpoints[r.axis][r.point][r.arm], coordinateOf(r.field)) << "field " << r.field;
     EXPECT_EQ(car.suspstyle, "Ford");
     // nothing else is touched
-    EXPECT_EQ(car.inputs[0], 108);
+    EXPECT_EQ(car.inputs[Input::Wheelbase], 108);
     EXPECT_EQ(car.rollstiffness[0], 55);
     EXPECT_EQ(car.swaybartype, "stock");
 }

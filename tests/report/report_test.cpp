@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "calc/messages.h"
+#include "platform/messages.h"
 #include "cardata/carfile.h"
 #include "report/report.h"
 #include "report/runreport.h"
@@ -24,16 +24,18 @@ namespace fs = std::filesystem;
 CarData squareCar() {
     CarData car;
     auto& in = car.inputs;
-    in[0] = 100;
-    in[1] = in[2] = in[3] = in[4] = 30;
-    in[5] = 3000;
-    in[6] = 12;
-    in[7] = 1500;
-    in[8] = 10;
-    in[9] = 1500;
-    in[10] = 700, in[11] = 800, in[12] = 800, in[13] = 700;
-    in[14] = in[15] = in[16] = in[17] = 100;
-    in[21] = 12;
+    in[Input::Wheelbase] = 100;
+    for (Wheel w : kWheels) {
+        in[tireCenter(w)] = 30;
+        in[unsprungWeight(w)] = 100;
+    }
+    in[Input::TotalWeight] = 3000;
+    in[Input::RollingRadius] = 12;
+    in[Input::FrontWeightLevel] = 1500;
+    in[Input::RearLift] = 10;
+    in[Input::FrontWeightLifted] = 1500;
+    in[Input::ScaleRF] = 700, in[Input::ScaleLF] = 800, in[Input::ScaleRR] = 800, in[Input::ScaleLR] = 700;
+    in[Input::FuelGallons] = 12;
     car.cgpos = {0, 12, 50};  // what its jack-up readings give
     return car;
 }
@@ -45,14 +47,16 @@ CarData squareCar() {
 CarData transferCar() {
     CarData car;
     auto& in = car.inputs;
-    in[0] = 100;
-    in[1] = in[2] = in[3] = in[4] = 30;
-    in[5] = 3000;
-    in[6] = 12;
-    in[7] = in[9] = 1500;
-    in[8] = 10;
-    in[10] = in[11] = in[12] = in[13] = 750;
-    in[14] = in[15] = in[16] = in[17] = 100;
+    in[Input::Wheelbase] = 100;
+    for (Wheel w : kWheels) {
+        in[tireCenter(w)] = 30;
+        in[scaleWeight(w)] = 750;
+        in[unsprungWeight(w)] = 100;
+    }
+    in[Input::TotalWeight] = 3000;
+    in[Input::RollingRadius] = 12;
+    in[Input::FrontWeightLevel] = in[Input::FrontWeightLifted] = 1500;
+    in[Input::RearLift] = 10;
     car.cgpos = {0, 15, 50};
     car.rollcenters[1][0] = 2;
     car.rollcenters[1][1] = 10;

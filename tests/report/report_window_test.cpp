@@ -98,9 +98,9 @@ private slots:
             // Scale weights and a spring changed after the results were worked out.
             Running r;
             measuredCar(r);
-            r.input().inputs().setText(10, "900.25");
-            r.input().inputs().setText(13, "760");
-            r.input().inputs().setText(48, "450");
+            r.input().inputs().setText(Input::ScaleRF, "900.25");
+            r.input().inputs().setText(Input::ScaleLR, "760");
+            r.input().inputs().setText(Input::SpringRF, "450");
             save(r, "stale");
         }
         {

@@ -50,7 +50,7 @@ protected:
     static CarData armedCar() {
         CarData car;
         testcar::symmetricArms(car);
-        car.inputs[1] = car.inputs[2] = 30;
+        car.inputs[Input::TireCenterRF] = car.inputs[Input::TireCenterLF] = 30;
         return car;
     }
     fs::path dir_;

@@ -355,8 +355,9 @@ void AnalysisPagesTest::summary() {
     f.set({{44, "1.500"}, {45, "1.000"}, {21, "12.5"}, {49, "300"}, {48, "325"}});
     f.window->selectTab(5);
     QVERIFY(f.find<QPushButton>("btnsummaryprint")->hasFocus());
-    QCOMPARE(f.inputs.text(44), std::string("1.5"));
-    QCOMPARE(f.inputs.text(45), std::string("1"));
+    // The ride rates leave the sway bar out without touching its boxes.
+    QCOMPARE(f.inputs.text(44), std::string("1.500"));
+    QCOMPARE(f.inputs.text(45), std::string("1.000"));
     QCOMPARE(f.text("lblcarsummarygallons"), QString("12.5"));
     QCOMPARE(f.text("lblcssrA"), QString("300"));
     QCOMPARE(f.text("lblcssrB"), QString("325"));

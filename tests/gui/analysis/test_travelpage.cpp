@@ -11,7 +11,7 @@
 
 #include "analysisfixture.h"
 #include "calc/frontrollcenter.h"
-#include "calc/messages.h"
+#include "platform/messages.h"
 
 using namespace veltrace;
 using namespace veltrace::test;

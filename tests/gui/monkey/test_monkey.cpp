@@ -641,16 +641,16 @@ private slots:
         QCOMPARE(platform.shown.size(), size_t(0));
     }
 
-    // The summary lends out the sway bar diameters and gives them back in the plain
-    // text form, whatever they held.
+    // The summary computes the ride rates without the sway bar but leaves
+    // boxes 44 and 45 as they were typed, whatever they held.
     void summaryGivesBackSwayBar_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("1.500") << "1.500" << "1.5";
-        QTest::newRow("12.5.3") << "12.5.3" << "12.5";
-        QTest::newRow("19 digits") << "0775579124294033589" << "7.75579124294034E+17";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("too big for a double") << QString(320, '9') << "?";
+        QTest::newRow("1.500") << "1.500" << "1.500";
+        QTest::newRow("12.5.3") << "12.5.3" << "12.5.3";
+        QTest::newRow("19 digits") << "0775579124294033589" << "0775579124294033589";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("too big for a double") << QString(320, '9') << QString(320, '9');
     }
     void summaryGivesBackSwayBar() {
         QFETCH(QString, typed);
