@@ -94,11 +94,9 @@ private slots:
         checkLettering(boxMenu, want, "entry box menu");
         boxMenu->close();
         int printDialogPx = 0;
-        QTimer::singleShot(0, w, [&printDialogPx] {
-            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                printDialogPx = px(dialog);
-                dialog->reject();
-            }
+        test::takeNextDialog([&printDialogPx](QDialog* dialog) {
+            if (qobject_cast<QPrintDialog*>(dialog)) printDialogPx = px(dialog);
+            dialog->reject();
         });
         QtPrinter printer;
         QVERIFY(!printer.selectPrinter(w));
