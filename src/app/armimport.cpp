@@ -2,18 +2,18 @@
 
 #include <QFile>
 
-#include "app/inputcontext.h"
+#include "platform/platform.h"
 #include "cardata/carfile.h"
 
 namespace veltrace {
 
-ArmImport importArmFile(InputContext& ctx) {
-    ctx.commonDialog.fileName = QStringLiteral("*.kmr");
-    ctx.commonDialog.filter = QStringLiteral("KMRwin(*.kmr)|*.kmr");
-    const std::optional<QString> path = ctx.platform.showOpen(ctx.window, ctx.commonDialog);
+ArmImport importArmFile(Platform& platform, CommonDialog& dialog, CarData& car, QWidget* parent) {
+    dialog.fileName = QStringLiteral("*.kmr");
+    dialog.filter = QStringLiteral("KMRwin(*.kmr)|*.kmr");
+    const std::optional<QString> path = platform.showOpen(parent, dialog);
     if (!path || path->isEmpty()) return ArmImport::Cancelled;
-    if (!readKmrFile(QFile::encodeName(*path).toStdString(), ctx.car)) {
-        ctx.platform.showMessage(ctx.window, msg::kmrError);
+    if (!readKmrFile(QFile::encodeName(*path).toStdString(), car)) {
+        platform.showMessage(parent, msg::kmrError);
         return ArmImport::Failed;
     }
     return ArmImport::Imported;

@@ -2,58 +2,57 @@
 
 #include <QFile>
 
-#include "app/inputcontext.h"
+#include "calc/inputtexts.h"
 #include "cardata/carfile.h"
+#include "platform/platform.h"
 
 namespace veltrace {
 namespace {
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
-
 }  // namespace
 
-FileCommands::FileCommands(InputContext& ctx, FileHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {}
+FileCommands::FileCommands(Platform& platform, CommonDialog& dialog, CarData& car,
+                           InputTexts& inputs, QWidget* window)
+    : platform_(platform), dialog_(dialog), car_(car), inputs_(inputs), window_(window) {}
 
 // The boxes go into a copy of the record, so a cancelled or failed save
 // leaves the car and the label as they were.
 SaveOutcome FileCommands::saveFile() {
-    CommonDialog& d = ctx_.commonDialog;
+    CommonDialog& d = dialog_;
     d.fileName = "*.qbx";
     d.filter = "DEZavu(*.qbx)|*.qbx";
     d.overwritePrompt = true;
-    const auto path = ctx_.platform.showSave(ctx_.window, d);
+    const auto path = platform_.showSave(window_, d);
     if (!path) return SaveOutcome::Cancelled;
     if (!writeFile(*path)) return SaveOutcome::Failed;
-    if (hooks_.setInputFile) hooks_.setInputFile(*path);
+    emit inputFileNamed(*path);
     return SaveOutcome::Saved;
 }
 
 bool FileCommands::writeFile(const QString& path) {
-    CarData out = ctx_.car;
-    for (int i = 0; i < kInputCount; ++i) out.inputs[i] = ctx_.inputs.value(i);
+    CarData out = car_;
+    for (int i = 0; i < Input::Count; ++i) out.inputs[i] = inputs_.value(i);
     if (writeCarFile(localPath(path), out)) {
-        ctx_.car.inputs = out.inputs;
+        car_.inputs = out.inputs;
         return true;
     }
-    ctx_.platform.showMessage(ctx_.window, msg::saveError);
+    platform_.showMessage(window_, msg::saveError);
     return false;
 }
 
 void FileCommands::openFile() {
-    if (ctx_.inputs.value(0) != 0) {
-        if (ctx_.platform.showMessage(ctx_.window, msg::openWarning) != Answer::Yes) {
-            if (ctx_.platform.showMessage(ctx_.window, msg::openSave) == Answer::Yes) saveFile();
+    if (inputs_.value(Input::Wheelbase) != 0) {
+        if (platform_.showMessage(window_, msg::openWarning) != Answer::Yes) {
+            if (platform_.showMessage(window_, msg::openSave) == Answer::Yes) saveFile();
             return;
         }
     }
-    CommonDialog& d = ctx_.commonDialog;
+    CommonDialog& d = dialog_;
     d.fileName = "*.qbx";
     d.filter = "DEZavu (*.qbx)|*.qbx";
-    const auto path = ctx_.platform.showOpen(ctx_.window, d);
+    const auto path = platform_.showOpen(window_, d);
     if (!path) return;
     openPath(*path);
 }
@@ -63,43 +62,37 @@ bool FileCommands::loadFile(const QString& path) { return take(path, false); }
 
 bool FileCommands::take(const QString& path, bool nameIt) {
     // Members the file does not hold (the working table) carry over as before.
-    CarData read = ctx_.car;
+    CarData read = car_;
     if (!readCarFile(localPath(path), read)) {
-        ctx_.platform.showMessage(ctx_.window, msg::fileError);
+        platform_.showMessage(window_, msg::fileError);
         return false;
     }
     if (nameIt) {
-        if (hooks_.setInputFile) hooks_.setInputFile(path);
+        emit inputFileNamed(path);
         // Creating the analysis window recalculates into the record; the
         // file's values are taken after it, so they are the ones that stay.
-        if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(path);
+        emit analysisFileNamed(path);
     }
-    ctx_.car = read;
-    for (int i = 0; i < kInputCount; ++i) ctx_.inputs.setValue(i, ctx_.car.inputs[i]);
-    call(hooks_.resetArmScreen);
-    call(hooks_.selectFirstTab);
-    call(hooks_.resetAnalysisBoxes);
-    call(hooks_.setWeightChecks);
+    car_ = read;
+    for (int i = 0; i < Input::Count; ++i) inputs_.setValue(i, car_.inputs[i]);
+    emit carOpened();
     return true;
 }
 
 void FileCommands::newFile() {
-    if (ctx_.platform.showMessage(ctx_.window, msg::newFile) != Answer::Yes) {
-        if (ctx_.platform.showMessage(ctx_.window, msg::newSave) != Answer::Yes) return;
+    if (platform_.showMessage(window_, msg::newFile) != Answer::Yes) {
+        if (platform_.showMessage(window_, msg::newSave) != Answer::Yes) return;
         if (saveFile() != SaveOutcome::Saved) return;
     }
-    if (hooks_.setInputFile) hooks_.setInputFile(QString());
-    if (hooks_.setAnalysisFile) hooks_.setAnalysisFile(QString());
-    for (int i = 0; i < kInputCount; ++i) ctx_.inputs.setText(i, "0");
-    ctx_.car.clearForNew();  // inputs, arrays, the working table, the three texts
-    call(hooks_.clearCheckBoxes);
-    call(hooks_.resetArmScreen);
-    call(hooks_.selectFirstTab);
-    call(hooks_.resetAnalysisBoxes);
+    emit inputFileNamed(QString());
+    emit analysisFileNamed(QString());
+    for (int i = 0; i < Input::Count; ++i) inputs_.setText(i, "0");
+    car_.clearForNew();  // inputs, arrays, the working table, the three texts
+    emit carCleared();
 }
 
 bool FileCommands::exitProgram() {
-    switch (ctx_.platform.showMessage(ctx_.window, msg::exitSave)) {
+    switch (platform_.showMessage(window_, msg::exitSave)) {
     case Answer::Yes:
         if (saveFile() != SaveOutcome::Saved) return false;
         break;
@@ -108,7 +101,7 @@ bool FileCommands::exitProgram() {
     default:
         return false;
     }
-    call(hooks_.endProgram);
+    emit exitConfirmed();
     return true;
 }
 

@@ -3,30 +3,26 @@
 // the car asks first; nothing tracks unsaved changes. A command that loses
 // the car does so only after the save the user asked for went through.
 
+#include <QObject>
 #include <QString>
-#include <functional>
+
+class QWidget;
 
 namespace veltrace {
 
-struct InputContext;
+struct CarData;
+struct CommonDialog;
+class InputTexts;
+class Platform;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// What the commands need from the windows around them.
-struct FileHooks {
-    std::function<void(const QString&)> setInputFile;     // lblcurrentfile of the input window
-    std::function<void(const QString&)> setAnalysisFile;  // creates the analysis window if needed
-    std::function<void()> resetAnalysisBoxes;
-    std::function<void()> clearCheckBoxes;       // New: fuel pair, Ford, add, subtract
-    std::function<void()> resetArmScreen;        // back to A-arm screen 1
-    std::function<void()> setWeightChecks;       // Open: from the signs of boxes 23 and 27
-    std::function<void()> selectFirstTab;
-    std::function<void()> endProgram;
-};
-
-class FileCommands {
+class FileCommands : public QObject {
+    Q_OBJECT
 public:
-    FileCommands(InputContext& ctx, FileHooks hooks);
+    // `window` parents the message boxes and the file dialog.
+    FileCommands(Platform& platform, CommonDialog& dialog, CarData& car, InputTexts& inputs,
+                 QWidget* window);
 
     void newFile();
     void openFile();
@@ -43,11 +39,25 @@ public:
     bool loadFile(const QString& path);   // false: "File Error" shown, nothing changed
     bool writeFile(const QString& path);  // false: "Save Error" shown
 
+signals:
+    // The car's file name as the input and the analysis window show it;
+    // empty for a new car. Save names only the input window's.
+    void inputFileNamed(const QString& path);
+    void analysisFileNamed(const QString& path);
+    // The car and its boxes were replaced by a file's, or cleared by New.
+    void carOpened();
+    void carCleared();
+    // Exit went through: the program ends.
+    void exitConfirmed();
+
 private:
     bool take(const QString& path, bool nameIt);
 
-    InputContext& ctx_;
-    FileHooks hooks_;
+    Platform& platform_;
+    CommonDialog& dialog_;
+    CarData& car_;
+    InputTexts& inputs_;
+    QWidget* window_;
 };
 
 }  // namespace veltrace

@@ -14,12 +14,13 @@
 #include <QWindow>
 
 #include "app/armimport.h"
-#include "app/inputcontext.h"
+#include "app/navigator.h"
 #include "app/pageparts.h"
 #include "calc/frontrollcenter.h"
 #include "diagrams/armdiagrams.h"
 #include "diagrams/armpictureview.h"
 #include "dialogs/rcdialog.h"
+#include "platform/platform.h"
 #include "widgets/entrybox.h"
 #include "widgets/lettering.h"
 
@@ -30,12 +31,6 @@ namespace {
 QString g_pictureDirectory;
 
 QString screenText(int n) { return QStringLiteral("Screen %1 of 12").arg(n); }
-
-// Screen n shows arm (n - 1) / 3, axis (n - 1) % 3; box A, B, C are the rear
-// pivot, front pivot and ball joint.
-int flatOf(int screen, int point) {
-    return armFlat((screen - 1) % 3, point, (screen - 1) / 3);
-}
 
 // Style, side, axis, arm: "fordlxup.bmp", "gmrzdn.bmp".
 QString diagramFile(int screen, bool ford) {
@@ -91,10 +86,16 @@ QString FrontRollCenterPage::pictureDirectory() {
                                         : g_pictureDirectory;
 }
 
-FrontRollCenterPage::FrontRollCenterPage(InputContext& ctx,
-                                         const std::array<QString, 36>& armlabels,
-                                         QWidget* parent)
-    : QGroupBox(QStringLiteral("Front Roll Center"), parent), ctx_(ctx), armlabels_(armlabels) {
+FrontRollCenterPage::FrontRollCenterPage(CarData& car, InputTexts& inputs, Platform& platform,
+                                         CommonDialog& dialog, Navigator& nav,
+                                         const std::array<QString, 36>& armlabels, QWidget* parent)
+    : QGroupBox(QStringLiteral("Front Roll Center"), parent),
+      car_(car),
+      inputs_(inputs),
+      platform_(platform),
+      fileDialog_(dialog),
+      nav_(nav),
+      armlabels_(armlabels) {
     setObjectName(QStringLiteral("frmfrontrollcenter"));
     buildUi();
     lblfrcscreen_->setText(screenText(1));
@@ -106,15 +107,13 @@ FrontRollCenterPage::FrontRollCenterPage(InputContext& ctx,
     nameBox(txtfrcC_, "C:", lblfrcDC_);
     showPicture(diagramFile(1, false));
 
-    rc_ = new RcDialog(ctx_.car);
-    followWindowFont(rc_, ctx_.window);
+    rc_ = new RcDialog(car_);
+    followWindowFont(rc_, window());
     connect(rc_, &RcDialog::okayed, this, [this] {
-        if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(true);
-        if (ctx_.selectTab) ctx_.selectTab(11);
+        nav_.setWindowEnabled(true);
+        nav_.selectTab(Tab::RearRollCenter);
     });
-    connect(rc_, &RcDialog::cancelled, this, [this] {
-        if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(true);
-    });
+    connect(rc_, &RcDialog::cancelled, this, [this] { nav_.setWindowEnabled(true); });
 }
 
 FrontRollCenterPage::~FrontRollCenterPage() { delete rc_; }
@@ -214,9 +213,7 @@ void FrontRollCenterPage::buildUi() {
     connect(btnfrcback_, &QPushButton::clicked, this, &FrontRollCenterPage::back);
     connect(btnfrcapply_, &QPushButton::clicked, this, &FrontRollCenterPage::apply);
     connect(btncancel_, &QPushButton::clicked, this, &FrontRollCenterPage::clear);
-    connect(btnfrchelp_, &QPushButton::clicked, this, [this] {
-        if (ctx_.showHelp) ctx_.showHelp();
-    });
+    connect(btnfrchelp_, &QPushButton::clicked, this, [this] { nav_.showArmHelp(); });
     connect(chkfordsuspension_, &QCheckBox::toggled, this, &FrontRollCenterPage::fordClicked);
 }
 
@@ -228,9 +225,9 @@ int FrontRollCenterPage::screen() const {
 }
 
 void FrontRollCenterPage::showScreen(int m) {
-    txtfrcA_->setText(boxText(ctx_.car.arm(flatOf(m, RearPivot))));
-    txtfrcB_->setText(boxText(ctx_.car.arm(flatOf(m, FrontPivot))));
-    txtfrcC_->setText(boxText(ctx_.car.arm(flatOf(m, BallJoint))));
+    txtfrcA_->setText(boxText(car_.arm(armScreenFlat(m, RearPivot))));
+    txtfrcB_->setText(boxText(car_.arm(armScreenFlat(m, FrontPivot))));
+    txtfrcC_->setText(boxText(car_.arm(armScreenFlat(m, BallJoint))));
     lblfrcscreen_->setText(screenText(m));
     lblfrcDA_->setText(armlabels_[3 * (m - 1)]);
     lblfrcDB_->setText(armlabels_[3 * (m - 1) + 1]);
@@ -247,9 +244,9 @@ void FrontRollCenterPage::showScreen(int m) {
 }
 
 void FrontRollCenterPage::storeScreen(int n) {
-    ctx_.car.arm(flatOf(n, RearPivot)) = leadingNumber(txtfrcA_->text().toStdString());
-    ctx_.car.arm(flatOf(n, FrontPivot)) = leadingNumber(txtfrcB_->text().toStdString());
-    ctx_.car.arm(flatOf(n, BallJoint)) = leadingNumber(txtfrcC_->text().toStdString());
+    car_.arm(armScreenFlat(n, RearPivot)) = leadingNumber(txtfrcA_->text().toStdString());
+    car_.arm(armScreenFlat(n, FrontPivot)) = leadingNumber(txtfrcB_->text().toStdString());
+    car_.arm(armScreenFlat(n, BallJoint)) = leadingNumber(txtfrcC_->text().toStdString());
 }
 
 void FrontRollCenterPage::next() {
@@ -279,28 +276,27 @@ void FrontRollCenterPage::clear() {
 
 void FrontRollCenterPage::apply() {
     if (screen() == 12) storeScreen(12);
-    switch (frollcenterCalc(ctx_.inputs, ctx_.car, Style::Interactive)) {
+    switch (frollcenterCalc(inputs_, car_, Style::Interactive)) {
     case FrcOutcome::Ok:
-        if (ctx_.setWindowEnabled) ctx_.setWindowEnabled(false);
+        nav_.setWindowEnabled(false);
         rc_->setEnabled(true);
-        keepAboveWindow(rc_, ctx_.window);
+        keepAboveWindow(rc_, window());
         rc_->show();
         rc_->raise();
         rc_->activateWindow();
         break;
     case FrcOutcome::SuspensionError:
-        ctx_.platform.showMessage(ctx_.window, msg::suspensionError);
+        platform_.showMessage(window(), msg::suspensionError);
         break;
     case FrcOutcome::TireCentersMissing:
-        if (ctx_.platform.showMessage(ctx_.window, msg::frcTireCenters) == Answer::Ok &&
-            ctx_.selectTab)
-            ctx_.selectTab(3);
+        if (platform_.showMessage(window(), msg::frcTireCenters) == Answer::Ok)
+            nav_.selectTab(Tab::TireCenters);
         break;
     case FrcOutcome::NoRollCenter:
-        ctx_.platform.showMessage(ctx_.window, msg::frcNoRollCenter);
+        platform_.showMessage(window(), msg::frcNoRollCenter);
         break;
     case FrcOutcome::DataError:
-        ctx_.platform.showMessage(ctx_.window, msg::frcDataError);
+        platform_.showMessage(window(), msg::frcDataError);
         break;
     }
 }
@@ -308,7 +304,7 @@ void FrontRollCenterPage::apply() {
 void FrontRollCenterPage::setFordChecked(bool checked) { chkfordsuspension_->setChecked(checked); }
 
 void FrontRollCenterPage::fordClicked(bool checked) {
-    ctx_.car.suspstyle = checked ? "Ford" : "";
+    car_.suspstyle = checked ? "Ford" : "";
     // The box is only visible on screen 1, so its diagram is screen 1's.
     showPicture(diagramFile(1, checked));
 }
@@ -317,25 +313,24 @@ void FrontRollCenterPage::enter() {
     const bool notStarted = leadingNumber(txtfrcA_->text().toStdString()) == 0 &&
                             lblfrcscreen_->text() == screenText(1);
     if (notStarted) {
-        if (ctx_.platform.showMessage(ctx_.window, msg::importOffer) == Answer::Ok) {
+        if (platform_.showMessage(window(), msg::importOffer) == Answer::Ok) {
             importArmPoints();
             return;  // the import ends with the Ford box and the focus
         }
-        if (ctx_.platform.showMessage(ctx_.window, msg::worksheetOffer) == Answer::Yes &&
-            ctx_.printWorksheets)
-            ctx_.printWorksheets();
+        if (platform_.showMessage(window(), msg::worksheetOffer) == Answer::Yes)
+            nav_.printWorksheets();
     }
-    setFordChecked(ctx_.car.suspstyle == "Ford");
+    setFordChecked(car_.suspstyle == "Ford");
     txtfrcA_->setFocus(Qt::OtherFocusReason);
 }
 
 void FrontRollCenterPage::importArmPoints() {
-    if (importArmFile(ctx_) == ArmImport::Imported) {
-        txtfrcA_->setText(boxText(ctx_.car.arm(0)));
-        txtfrcB_->setText(boxText(ctx_.car.arm(3)));
-        txtfrcC_->setText(boxText(ctx_.car.arm(6)));
+    if (importArmFile(platform_, fileDialog_, car_, window()) == ArmImport::Imported) {
+        txtfrcA_->setText(boxText(car_.arm(armScreenFlat(1, RearPivot))));
+        txtfrcB_->setText(boxText(car_.arm(armScreenFlat(1, FrontPivot))));
+        txtfrcC_->setText(boxText(car_.arm(armScreenFlat(1, BallJoint))));
     }
-    setFordChecked(ctx_.car.suspstyle == "Ford");
+    setFordChecked(car_.suspstyle == "Ford");
     txtfrcA_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -14,16 +14,21 @@ class QPushButton;
 
 namespace veltrace {
 
-struct InputContext;
 class ArmPictureView;
+struct CarData;
+struct CommonDialog;
 class EntryBox;
+class InputTexts;
+class Navigator;
+class Platform;
 class RcDialog;
 
 class FrontRollCenterPage : public QGroupBox {
     Q_OBJECT
 public:
-    FrontRollCenterPage(InputContext& ctx, const std::array<QString, 36>& armlabels,
-                        QWidget* parent);
+    // `dialog` is the window's file dialog, shared with File.
+    FrontRollCenterPage(CarData& car, InputTexts& inputs, Platform& platform, CommonDialog& dialog,
+                        Navigator& nav, const std::array<QString, 36>& armlabels, QWidget* parent);
     ~FrontRollCenterPage() override;
 
     // Run by the window after it showed this frame: the A-arm import offer,
@@ -72,7 +77,11 @@ private:
     void fordClicked(bool checked);
     void showPicture(const QString& name);
 
-    InputContext& ctx_;
+    CarData& car_;
+    InputTexts& inputs_;
+    Platform& platform_;
+    CommonDialog& fileDialog_;
+    Navigator& nav_;
     const std::array<QString, 36> armlabels_;  // filled once at start, never changed
 
     ArmPictureView* picfrc_ = nullptr;

@@ -5,19 +5,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/inputcontext.h"
+#include "app/inputboxes.h"
+#include "app/navigator.h"
 #include "app/pageparts.h"
 #include "app/picturelayout.h"
 #include "calc/weightchange.h"
 #include "platform/calcmessages.h"
+#include "platform/platform.h"
 
 namespace veltrace {
 
-void showRunMessages(InputContext& ctx, const WeightRun& run) {
-    if (const auto m = messageFor(run.outcome)) ctx.platform.showMessage(ctx.window, *m);
+void showRunMessages(Platform& platform, QWidget* parent, const WeightRun& run) {
+    if (const auto m = messageFor(run.outcome)) platform.showMessage(parent, *m);
 }
 
-FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", parent), ctx_(ctx) {
+FuelPage::FuelPage(CarData& car, InputBoxes& boxes, Platform& platform, Navigator& nav,
+                   QWidget* parent)
+    : QGroupBox("Fuel", parent), car_(car), inputs_(boxes.model()), platform_(platform), nav_(nav) {
     setObjectName("frmfuel");
     auto* outer = new QVBoxLayout(this);
     QWidget* place = diagramPlace(Diagram::Fuel, this);
@@ -35,7 +39,7 @@ FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", paren
 
     auto* rows = new QWidget(this);
     QGridLayout* grid = letteredRows(
-        ctx.boxes, 18,
+        boxes, InputGroup::Fuel,
         {"Distance from center of fuel cell to axle center.  (inches)",
          "Distance from center of fuel cell to ground while at ride height.  (inches)",
          "Distance from center of fuel cell to chassis centerline.  (inches)",
@@ -53,8 +57,10 @@ FuelPage::FuelPage(InputContext& ctx, QWidget* parent) : QGroupBox("Fuel", paren
     clear_->setObjectName("btncancel5");
     outer->addLayout(buttonRow({apply_, clear_}));
 
-    InputBoxes& b = ctx.boxes;
-    tabChain({b.box(18), b.box(19), b.box(20), b.box(21), chkalcohol_, chkpump_, apply_, clear_});
+    tabChain({boxes.box(Input::FuelToAxle), boxes.box(Input::FuelHeight),
+              boxes.box(Input::FuelToCenterline), boxes.box(Input::FuelGallons), chkalcohol_, chkpump_,
+              apply_, clear_});
+    boxes.setEnterTarget(Input::FuelGallons, chkalcohol_);
 
     // A change made by the program runs the same rule as a click.
     connect(chkalcohol_, &QCheckBox::toggled, this, &FuelPage::alcoholClicked);
@@ -68,9 +74,9 @@ void FuelPage::alcoholClicked(bool checked) {
     if (rulesOff_) return;
     if (checked) {
         chkpump_->setChecked(false);
-        ctx_.car.fueltype = "alcohol";
+        car_.fueltype = "alcohol";
     } else {
-        ctx_.car.fueltype.clear();
+        car_.fueltype.clear();
         chkpump_->setChecked(true);
     }
 }
@@ -79,15 +85,15 @@ void FuelPage::pumpClicked(bool checked) {
     if (rulesOff_) return;
     if (checked) {
         chkalcohol_->setChecked(false);
-        ctx_.car.fueltype.clear();
+        car_.fueltype.clear();
     } else {
-        ctx_.car.fueltype = "alcohol";
+        car_.fueltype = "alcohol";
         chkalcohol_->setChecked(true);
     }
 }
 
 void FuelPage::enter() {
-    if (ctx_.car.fueltype == "alcohol")
+    if (car_.fueltype == "alcohol")
         chkalcohol_->setChecked(true);
     else
         chkpump_->setChecked(true);
@@ -103,18 +109,19 @@ void FuelPage::clearForNew() {
 }
 
 void FuelPage::addedfuel() {
-    showRunMessages(ctx_, veltrace::addedfuel(ctx_.inputs, ctx_.car, chkalcohol_->isChecked()));
+    showRunMessages(platform_, window(), veltrace::addedfuel(inputs_, car_, chkalcohol_->isChecked()));
 }
 
 void FuelPage::apply() {
     addedfuel();
-    ctx_.selectTab(8);
+    nav_.selectTab(Tab::AddWeight);
 }
 
 void FuelPage::clear() {
-    ctx_.inputs.setText(21, "0");
+    inputs_.setText(Input::FuelGallons, "0");
     addedfuel();
-    for (int i : {18, 19, 20}) ctx_.inputs.setText(i, "0");
+    for (Input::Id i : {Input::FuelToAxle, Input::FuelHeight, Input::FuelToCenterline})
+        inputs_.setText(i, "0");
 }
 
 }  // namespace veltrace

@@ -1,5 +1,6 @@
 #pragma once
-// Tab 7 (`frmfuel`): boxes 18..21, the Alcohol / Pump Gas pair, Apply, Clear.
+// The Fuel tab (`frmfuel`): its four boxes, the Alcohol / Pump Gas pair,
+// Apply, Clear.
 
 #include <QGroupBox>
 
@@ -8,13 +9,17 @@ class QPushButton;
 
 namespace veltrace {
 
-struct InputContext;
+struct CarData;
+class InputBoxes;
+class InputTexts;
+class Navigator;
+class Platform;
 struct WeightRun;
 
 class FuelPage : public QGroupBox {
     Q_OBJECT
 public:
-    FuelPage(InputContext& ctx, QWidget* parent);
+    FuelPage(CarData& car, InputBoxes& boxes, Platform& platform, Navigator& nav, QWidget* parent);
 
     // Entering the tab: the pair follows fueltype.
     void enter();
@@ -34,7 +39,10 @@ private:
     void apply();
     void clear();
 
-    InputContext& ctx_;
+    CarData& car_;
+    InputTexts& inputs_;
+    Platform& platform_;
+    Navigator& nav_;
     QCheckBox* chkalcohol_ = nullptr;
     QCheckBox* chkpump_ = nullptr;
     QPushButton* apply_ = nullptr;
@@ -43,6 +51,6 @@ private:
 };
 
 // Shows the messages a weight or fuel run collected, in order.
-void showRunMessages(InputContext& ctx, const WeightRun& run);
+void showRunMessages(Platform& platform, QWidget* parent, const WeightRun& run);
 
 }  // namespace veltrace

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -15,6 +16,7 @@
 
 #include "app/fuelpage.h"
 #include "app/inputinstructionspage.h"
+#include "app/resultpages.h"
 #include "app/simpleinputpage.h"
 #include "app/testweightpage.h"
 #include "calc/weightchange.h"
@@ -36,7 +38,7 @@ struct TabInfo {
     const char* caption;
     const char* key;
 };
-const TabInfo kTabs[14] = {
+const TabInfo kTabs[kTabCount] = {
     {"Input instructions", "inputinstructions"}, {"Wheelbase", "whlbase"},
     {"Tire Centers", "tirecenters"},             {"Scale Weight", "scaleweight"},
     {"Center of Gravity", "centerofgravity"},   {"Unsprung Weight", "unsprungweight"},
@@ -45,22 +47,40 @@ const TabInfo kTabs[14] = {
     {"Rear Roll Center", "rearrollcenter"},     {"Motion Ratios", "motionratios"},
     {"Sway Bar", "swaybar"},                     {"Spring Rates", "springrates"}};
 
-// Frame order: tabs 1..11 (one frame each), the three of tab 12, 13, 14.
+// Frame order: the tabs up to Rear Roll Center (one frame each), the three
+// Motion Ratios screens, Sway Bar, Spring Rates.
 enum FrameIndex {
     FInstructions, FWheelbase, FTireCenters, FScaleWeight, FCenterOfGravity, FUnsprung, FFuel,
     FAddWeight, FSubtractWeight, FFrontRollCenter, FRearRollCenter, FLeftFront, FRightFront, FRear,
     FSwayBar, FSpringRates
 };
 
-// The page that holds numbered box `index`.
+// The frame that holds each group of boxes.
+struct GroupFrame {
+    InputGroup group;
+    FrameIndex frame;
+};
+constexpr GroupFrame kGroupFrames[] = {
+    {InputGroup::Wheelbase, FWheelbase},
+    {InputGroup::TireCenters, FTireCenters},
+    {InputGroup::CenterOfGravity, FCenterOfGravity},
+    {InputGroup::ScaleWeight, FScaleWeight},
+    {InputGroup::UnsprungWeight, FUnsprung},
+    {InputGroup::Fuel, FFuel},
+    {InputGroup::AddWeight, FAddWeight},
+    {InputGroup::SubtractWeight, FSubtractWeight},
+    {InputGroup::RearRollCenter, FRearRollCenter},
+    {InputGroup::MotionLeftFront, FLeftFront},
+    {InputGroup::MotionRightFront, FRightFront},
+    {InputGroup::MotionRear, FRear},
+    {InputGroup::SwayBar, FSwayBar},
+    {InputGroup::SpringRates, FSpringRates},
+};
+
 int frameOfBox(int index) {
-    const std::pair<int, int> last[] = {
-        {0, FWheelbase},      {4, FTireCenters},     {9, FCenterOfGravity}, {13, FScaleWeight},
-        {17, FUnsprung},      {21, FFuel},           {25, FAddWeight},      {29, FSubtractWeight},
-        {31, FRearRollCenter}, {43, FLeftFront},     {47, FSwayBar}};
-    for (const auto& [box, frame] : last)
-        if (index <= box) return frame;
-    return FSpringRates;
+    for (const GroupFrame& g : kGroupFrames)
+        if (inputsOf(g.group).contains(index)) return g.frame;
+    return FInstructions;
 }
 
 }  // namespace
@@ -69,13 +89,9 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     : platform_(platform),
       armlabels_(armlabels),
       boxes_(inputs_),
-      ctx_{platform_, car_, inputs_, boxes_, commonDialog_, this} {
+      screenPrinter_(std::make_unique<ScreenPrinter>(platform_)) {
     setObjectName("main");
     setWindowTitle("Veltrace ver  4.15");
-    ctx_.selectTab = [this](int tab) { selectTab(tab); };
-    ctx_.setWindowEnabled = [this](bool on) { setEnabled(on); };
-    ctx_.mnuuncheck = [this] { mnuuncheck(); };
-    wirePrinting();
     // Lettered for the size startUp will most likely give, before any widget
     // measures its text: the strip and the menus are then laid out once, in
     // one font. startUp and every resize set it from the real size.
@@ -119,33 +135,22 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     setCentralWidget(central);
 
     buildMenus();
-    ctx_.mnuleftfront = mnuleftfront_;
-    ctx_.mnurightfront = mnurightfront_;
-    ctx_.mnurear = mnurear_;
     area_ = area;
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     boxes_.buildPageOf = [this](int index) { ensureFrame(frameOfBox(index)); };
 
-    FileHooks hooks;
-    hooks.setInputFile = [this](const QString& p) { lblcurrentfile_->setText(p); };
-    hooks.setAnalysisFile = [this](const QString& p) {
-        if (setAnalysisFile) setAnalysisFile(p);
-    };
-    hooks.resetAnalysisBoxes = [this] {
-        if (resetAnalysisBoxes) resetAnalysisBoxes();
-    };
-    hooks.clearCheckBoxes = [this] { setCheckBoxesForNew(); };
-    hooks.resetArmScreen = [this] { resetArmScreen(); };
-    hooks.setWeightChecks = [this] { setWeightChecksFromSigns(); };
-    hooks.selectFirstTab = [this] { selectTab(1); };
-    hooks.endProgram = [this] { endNow(); };
-    files_ = std::make_unique<FileCommands>(ctx_, hooks);
+    files_ = std::make_unique<FileCommands>(platform_, commonDialog_, car_, inputs_, this);
+    connect(files_.get(), &FileCommands::inputFileNamed, lblcurrentfile_, &QLabel::setText);
+    connect(files_.get(), &FileCommands::analysisFileNamed, this, &InputWindow::analysisFileNamed);
+    connect(files_.get(), &FileCommands::carOpened, this, &InputWindow::carOpened);
+    connect(files_.get(), &FileCommands::carCleared, this, &InputWindow::carCleared);
+    connect(files_.get(), &FileCommands::exitConfirmed, this, &InputWindow::endNow);
 
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { tabEntered(index + 1); });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { tabEntered(tabAt(index)); });
     // A click on the tab already shown runs its handler again, as any click does.
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index == tabs_->currentIndex()) tabEntered(index + 1);
+        if (index >= 0 && index == tabs_->currentIndex()) tabEntered(tabAt(index));
     });
     qApp->installEventFilter(this);
 }
@@ -179,85 +184,78 @@ QWidget* InputWindow::ensureFrame(int i) {
 void InputWindow::buildFrame(int i) {
     switch (i) {
     case FInstructions: frames_[i] = instructions_ = new InputInstructionsPage(area_); break;
-    case FWheelbase: frames_[i] = buildSimplePage(2); break;
-    case FTireCenters:
-        frames_[i] = buildSimplePage(3);
-        for (int b = 1; b <= 4; ++b)
-            boxes_.existing(b)->onFocusArrived = [this, b] { tireCenterFocus(b); };
+    case FWheelbase: frames_[i] = buildSimplePage(Tab::Wheelbase); break;
+    case FTireCenters: {
+        frames_[i] = buildSimplePage(Tab::TireCenters);
+        const InputRange own = inputsOf(InputGroup::TireCenters);
+        for (int k = 0; k < own.count; ++k)
+            boxes_.existing(own[k])->onFocusArrived = [this] { tireCenterFocus(); };
         break;
-    case FScaleWeight: frames_[i] = buildSimplePage(4); break;
-    case FCenterOfGravity: frames_[i] = buildSimplePage(5); break;
-    case FUnsprung: frames_[i] = buildSimplePage(6); break;
-    case FFuel:
-        frames_[i] = fuel_ = new FuelPage(ctx_, area_);
-        boxes_.setEnterTarget(21, fuel_->alcoholBox());
-        break;
+    }
+    case FScaleWeight: frames_[i] = buildSimplePage(Tab::ScaleWeight); break;
+    case FCenterOfGravity: frames_[i] = buildSimplePage(Tab::CenterOfGravity); break;
+    case FUnsprung: frames_[i] = buildSimplePage(Tab::UnsprungWeight); break;
+    case FFuel: frames_[i] = fuel_ = new FuelPage(car_, boxes_, platform_, *this, area_); break;
     case FAddWeight: frames_[i] = addWeight_ = buildTestWeightPage(0); break;
     case FSubtractWeight: frames_[i] = subWeight_ = buildTestWeightPage(1); break;
     case FFrontRollCenter:
-        frames_[i] = frc_ = new FrontRollCenterPage(ctx_, armlabels_, area_);
+        frames_[i] = frc_ = new FrontRollCenterPage(car_, inputs_, platform_, commonDialog_, *this,
+                                                    armlabels_, area_);
         // Open or New reset the screen while the page did not exist.
         if (armResetPending_) frc_->resetToScreen1();
         break;
-    case FRearRollCenter: frames_[i] = buildSimplePage(11); break;
+    case FRearRollCenter: frames_[i] = buildSimplePage(Tab::RearRollCenter); break;
     case FLeftFront:
     case FRightFront:
     case FRear:
-        mr_ = new MotionRatioPages(ctx_, area_);
+        mr_ = new MotionRatioPages(car_, boxes_, *this, area_);
         for (int k = 0; k < 3; ++k) frames_[FLeftFront + k] = mr_->frame(k);
-        boxes_.setEnterTarget(35, mr_->nextButton(0));
-        boxes_.setEnterTarget(39, mr_->backButton(1));
-        boxes_.setEnterTarget(43, mr_->backButton(2));
         break;
-    case FSwayBar:
-        frames_[i] = sway_ = new SwayBarPage(ctx_, area_);
-        boxes_.setEnterTarget(47, sway_->applyButton());
-        break;
-    case FSpringRates: frames_[i] = buildSimplePage(14); break;
+    case FSwayBar: frames_[i] = sway_ = new SwayBarPage(car_, boxes_, *this, area_); break;
+    case FSpringRates: frames_[i] = buildSimplePage(Tab::SpringRates); break;
     default: break;
     }
 }
 
-SimpleInputPage* InputWindow::buildSimplePage(int tab) {
-    SimplePageDef def;
+SimpleInputPage* InputWindow::buildSimplePage(Tab tab) {
+    SimpleInputPage* page = nullptr;
     switch (tab) {
-    case 2: def = wheelbaseDef(); break;
-    case 3: def = tireCentersDef(); break;
-    case 4: def = scaleWeightDef(); break;
-    case 5: def = centerOfGravityDef(); break;
-    case 6: def = unsprungWeightDef(); break;
-    case 11: def = rearRollCenterDef(); break;
-    default: def = springRatesDef(); break;
+    case Tab::Wheelbase: page = new SimpleInputPage(wheelbaseDef(), boxes_, *this, area_); break;
+    case Tab::TireCenters: page = new SimpleInputPage(tireCentersDef(), boxes_, *this, area_); break;
+    case Tab::ScaleWeight: page = new SimpleInputPage(scaleWeightDef(), boxes_, *this, area_); break;
+    case Tab::UnsprungWeight:
+        page = new SimpleInputPage(unsprungWeightDef(), boxes_, *this, area_);
+        break;
+    case Tab::CenterOfGravity:
+        page = cog_ = new CenterOfGravityPage(platform_, car_, boxes_, *this, area_);
+        break;
+    case Tab::RearRollCenter:
+        page = new RearRollCenterPage(platform_, car_, boxes_, *this, area_);
+        break;
+    default: page = new SpringRatesPage(platform_, car_, boxes_, *this, area_); break;
     }
-    simple_[tab] = new SimpleInputPage(def, boxes_, area_);
-    wireSimplePage(tab);
-    return simple_[tab];
+    simple_[stripIndex(tab)] = page;
+    return page;
 }
 
 // Built with the check box as Open and New left it.
 TestWeightPage* InputWindow::buildTestWeightPage(int k) {
-    auto* page = new TestWeightPage(k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract, ctx_,
-                                    area_);
-    {
-        const QSignalBlocker quiet(page->behindAxleBox());
-        page->behindAxleBox()->setChecked(behindChecked_[k]);
-    }
-    const int b = page->firstBox() + 1;
-    // Box B of the test-weight tabs carries the sign its check box gives.
-    boxes_.existing(b)->onLeft = [this, page, b] {
-        TestWeightPage::signBoxB(inputs_, b, page->behindAxleBox()->isChecked());
-    };
-    boxes_.setEnterTarget(page->firstBox() + 3, page->applyButton());
+    auto* page = new TestWeightPage(k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract, car_,
+                                    boxes_, platform_, *this, area_);
+    const QSignalBlocker quiet(page->behindAxleBox());
+    page->behindAxleBox()->setChecked(behindChecked_[k]);
     return page;
 }
 
 QWidget* InputWindow::frame(int i) const { return const_cast<InputWindow*>(this)->ensureFrame(i); }
 
-SimpleInputPage* InputWindow::simplePage(int tab) const {
-    // Tabs 1..11 have one frame each, frame tab - 1.
-    if (tab >= 2 && tab <= 11) (void)frame(tab - 1);
-    if (tab == 14) (void)frame(FSpringRates);
-    return simple_.at(tab);
+SimpleInputPage* InputWindow::simplePage(Tab tab) const {
+    // The tabs up to Rear Roll Center have one frame each, at their strip index.
+    if (tab == Tab::SpringRates)
+        (void)frame(FSpringRates);
+    else if (tab <= Tab::RearRollCenter)
+        (void)frame(stripIndex(tab));
+    return simple_.at(stripIndex(tab));
 }
 FuelPage* InputWindow::fuelPage() const { return (void)frame(FFuel), fuel_; }
 TestWeightPage* InputWindow::addWeightPage() const { return (void)frame(FAddWeight), addWeight_; }
@@ -276,7 +274,7 @@ void InputWindow::startUp(QSize screen) {
     move(0, 0);
     resize(startupSize(screen));
     applyFontScale(size());
-    selectTab(1);
+    selectTab(Tab::Instructions);
 }
 
 // Sizes are worked in twips (15 a pixel) in single precision.
@@ -294,15 +292,15 @@ QSize InputWindow::startupSize(QSize screen) {
     return QSize(int(std::lround(ww / 15.0f)), int(std::lround(wh / 15.0f)));
 }
 
-void InputWindow::selectTab(int tab) {
-    if (tabs_->currentIndex() != tab - 1) {
+void InputWindow::selectTab(Tab tab) {
+    if (tabs_->currentIndex() != stripIndex(tab)) {
         const QSignalBlocker quiet(tabs_);
-        tabs_->setCurrentIndex(tab - 1);
+        tabs_->setCurrentIndex(stripIndex(tab));
     }
     tabEntered(tab);
 }
 
-int InputWindow::currentTab() const { return tabs_->currentIndex() + 1; }
+Tab InputWindow::currentTab() const { return tabAt(tabs_->currentIndex()); }
 
 void InputWindow::frminvisible() {
     for (QWidget* f : frames_)
@@ -319,101 +317,102 @@ void InputWindow::showFrame(QWidget* frame) {
     frame->setEnabled(true);
 }
 
-void InputWindow::focusBox(int index) { boxes_.box(index)->setFocus(Qt::OtherFocusReason); }
+void InputWindow::focusBox(Input::Id index) { boxes_.box(index)->setFocus(Qt::OtherFocusReason); }
 
-void InputWindow::tabEntered(int tab) {
+void InputWindow::tabEntered(Tab tab) {
     frminvisible();
     frmdisable();
-    auto simpleTab = [&](int frame, int focus) {
+    auto simpleTab = [&](int frame, Input::Id focus) {
         mnuuncheck();
-        check(tabItems_[tab]);
+        check(tabItems_[stripIndex(tab)]);
         showFrame(ensureFrame(frame));
         focusBox(focus);
     };
     switch (tab) {
-    case 1:
+    case Tab::Instructions:
         mnuuncheck();
         showFrame(ensureFrame(FInstructions));
         break;
-    case 2: simpleTab(FWheelbase, 0); break;
-    case 3: simpleTab(FTireCenters, 1); break;
-    case 4: simpleTab(FScaleWeight, 11); break;
-    case 5:
-        simpleTab(FCenterOfGravity, 5);
-        centerOfGravityFill();
+    case Tab::Wheelbase: simpleTab(FWheelbase, Input::Wheelbase); break;
+    case Tab::TireCenters: simpleTab(FTireCenters, Input::TireCenterRF); break;
+    case Tab::ScaleWeight: simpleTab(FScaleWeight, Input::ScaleLF); break;
+    case Tab::CenterOfGravity:
+        simpleTab(FCenterOfGravity, Input::TotalWeight);
+        cog_->enter();
         break;
-    case 6: simpleTab(FUnsprung, 15); break;
-    case 7:
+    case Tab::UnsprungWeight: simpleTab(FUnsprung, Input::UnsprungLF); break;
+    case Tab::Fuel:
         mnuuncheck();
-        check(tabItems_[7]);
+        check(tabItems_[stripIndex(tab)]);
         fuelPage()->enter();
         showFrame(fuel_);
-        focusBox(18);
+        focusBox(Input::FuelToAxle);
         break;
-    case 8:
-    case 9: {
-        TestWeightPage* page = tab == 8 ? addWeightPage() : subtractWeightPage();
+    case Tab::AddWeight:
+    case Tab::SubtractWeight: {
+        TestWeightPage* page = tab == Tab::AddWeight ? addWeightPage() : subtractWeightPage();
         mnuuncheck();
-        check(tabItems_[tab]);
+        check(tabItems_[stripIndex(tab)]);
         showFrame(page);
         page->fillLabels();
         focusBox(page->firstBox());
         break;
     }
-    case 10:
+    case Tab::FrontRollCenter:
         mnuuncheck();
-        check(tabItems_[10]);
+        check(tabItems_[stripIndex(tab)]);
         showFrame(ensureFrame(FFrontRollCenter));
         frc_->enter();
         break;
-    case 11: simpleTab(FRearRollCenter, 30); break;
-    case 12:
-        motionRatioPages()->enter();
-        break;
-    case 13:
+    case Tab::RearRollCenter: simpleTab(FRearRollCenter, Input::PanhardAxleHeight); break;
+    case Tab::MotionRatios: motionRatioPages()->enter(); break;
+    case Tab::SwayBar:
         mnuuncheck();
-        check(tabItems_[13]);
+        check(tabItems_[stripIndex(tab)]);
         showFrame(ensureFrame(FSwayBar));
         sway_->enter();
         break;
-    case 14: simpleTab(FSpringRates, 49); break;
-    default: break;
-    }
-}
-
-// Boxes 5 and 7 follow the scale weights whenever all four are known.
-void InputWindow::centerOfGravityFill() {
-    const double rf = inputs_.value(10), lf = inputs_.value(11);
-    const double rr = inputs_.value(12), lr = inputs_.value(13);
-    if (rf != 0 && lf != 0 && rr != 0 && lr != 0) {
-        inputs_.setValue(5, rf + lf + rr + lr);
-        inputs_.setValue(7, rf + lf);
-    } else {
-        inputs_.setText(5, "0");
-        inputs_.setText(7, "0");
+    case Tab::SpringRates: simpleTab(FSpringRates, Input::SpringLF); break;
     }
 }
 
 // The tire centres cannot change under applied fuel or test weight.
-void InputWindow::tireCenterFocus(int) {
-    if (inputs_.value(21) == 0 && inputs_.value(25) == 0 && inputs_.value(29) == 0) return;
+void InputWindow::tireCenterFocus() {
+    if (inputs_.value(Input::FuelGallons) == 0 && inputs_.value(Input::AddAmount) == 0 &&
+        inputs_.value(Input::SubAmount) == 0)
+        return;
     if (platform_.showMessage(this, msg::tireCenterReset) == Answer::Yes)
         resetWeightsAndFuel();
     else
-        simplePage(3)->applyButton()->setFocus(Qt::OtherFocusReason);
+        simplePage(Tab::TireCenters)->applyButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void InputWindow::resetWeightsAndFuel() {
-    clearBoxes({26, 27, 28, 29});
+    clearBoxes(InputGroup::SubtractWeight);
     subtractWeightPage()->run();
-    clearBoxes({22, 23, 24, 25});
+    clearBoxes(InputGroup::AddWeight);
     addWeightPage()->run();
-    clearBoxes({18, 19, 20, 21});
+    clearBoxes(InputGroup::Fuel);
     fuelPage()->addedfuel();
 }
 
-void InputWindow::clearBoxes(std::initializer_list<int> indexes) {
-    for (int i : indexes) inputs_.setText(i, "0");
+void InputWindow::clearBoxes(InputGroup group) {
+    const InputRange own = inputsOf(group);
+    for (int k = 0; k < own.count; ++k) inputs_.setText(own[k], "0");
+}
+
+void InputWindow::carOpened() {
+    resetArmScreen();
+    selectTab(Tab::Instructions);
+    emit analysisBoxesReset();
+    setWeightChecksFromSigns();
+}
+
+void InputWindow::carCleared() {
+    setCheckBoxesForNew();
+    resetArmScreen();
+    selectTab(Tab::Instructions);
+    emit analysisBoxesReset();
 }
 
 // New step 7: each box whose state changes runs its rule, except the fuel
@@ -427,8 +426,8 @@ void InputWindow::setCheckBoxesForNew() {
 }
 
 void InputWindow::setWeightChecksFromSigns() {
-    setBehindAxle(0, inputs_.value(23) < 0);
-    setBehindAxle(1, inputs_.value(27) < 0);
+    setBehindAxle(0, inputs_.value(Input::AddToRearAxle) < 0);
+    setBehindAxle(1, inputs_.value(Input::SubToRearAxle) < 0);
 }
 
 // The check box of the Add (0) or Subtract (1) tab; without the page the
@@ -440,7 +439,8 @@ void InputWindow::setBehindAxle(int k, bool checked) {
     }
     if (behindChecked_[k] == checked) return;
     behindChecked_[k] = checked;
-    TestWeightPage::signBoxB(inputs_, k == 0 ? 23 : 27, checked);
+    TestWeightPage::signBoxB(inputs_, k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract,
+                             checked);
 }
 
 void InputWindow::resetArmScreen() {
@@ -464,8 +464,8 @@ bool InputWindow::askToExit() { return ending_ || files_->exitProgram(); }
 void InputWindow::endNow() {
     if (ending_) return;
     ending_ = true;
-    if (endProgram)
-        endProgram();
+    if (isSignalConnected(QMetaMethod::fromSignal(&InputWindow::endRequested)))
+        emit endRequested();
     else
         hide();
 }

@@ -6,13 +6,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "app/filecommands.h"
 #include "app/frclabels.h"
 #include "app/inputboxes.h"
-#include "app/inputcontext.h"
+#include "app/navigator.h"
+#include "calc/inputtexts.h"
+#include "cardata/cardata.h"
+#include "platform/platform.h"
 
 class QAction;
 class QLabel;
@@ -21,6 +23,7 @@ class QTabBar;
 
 namespace veltrace {
 
+class CenterOfGravityPage;
 class CgDialog;
 class Dimhelp;
 class ScreenPrinter;
@@ -35,27 +38,26 @@ class SwayBarPage;
 class TestWeightPage;
 class WrDialog;
 
-class InputWindow : public QMainWindow {
+class InputWindow : public QMainWindow, private Navigator {
     Q_OBJECT
 public:
     InputWindow(Platform& platform, const ArmLabels& armlabels);
     ~InputWindow() override;
 
-    // swaybartype, tab 1, and the window placed and sized for `screen` (pixels).
+    // swaybartype, the first tab, and the window placed and sized for `screen` (pixels).
     void startUp(QSize screen);
     static QSize startupSize(QSize screen);
 
     CarData& car() { return car_; }
     InputTexts& inputs() { return inputs_; }
     InputBoxes& boxes() { return boxes_; }
-    InputContext& context() { return ctx_; }
     FileCommands& files() { return *files_; }
     // The one printscreen window of the program, shared with the analysis window.
     ScreenPrinter& screenPrinter() { return *screenPrinter_; }
 
-    // Selecting a tab (1..14) runs its handler, also when it is the current one.
-    void selectTab(int tab);
-    int currentTab() const;
+    // Selecting a tab runs its handler, also when it is the current one.
+    void selectTab(Tab tab) override;
+    Tab currentTab() const;
     QTabBar* tabBar() const { return tabs_; }
     QWidget* frame(int i) const;  // the sixteen frames, built when first asked for
     QAction* menuItem(const QString& name) const;          // by object name, "mnuwheelbase"
@@ -71,7 +73,9 @@ public:
     WrDialog* wrDialog() const;
 
     // The pages, each built the first time it is needed.
-    SimpleInputPage* simplePage(int tab) const;  // tabs 2..6, 11, 14
+    // Wheelbase, Tire Centers, Scale Weight, Center of Gravity, Unsprung
+    // Weight, Rear Roll Center, Spring Rates.
+    SimpleInputPage* simplePage(Tab tab) const;
     FuelPage* fuelPage() const;
     TestWeightPage* addWeightPage() const;
     TestWeightPage* subtractWeightPage() const;
@@ -79,19 +83,20 @@ public:
     MotionRatioPages* motionRatioPages() const;
     SwayBarPage* swayBarPage() const;
 
-    // The analysis window, provided by the program: open it on a tab (1..6),
-    // set its file label (creating it when needed), clear its boxes.
-    std::function<void(int tab, bool fromMenu)> openAnalysis;
-    std::function<void(const QString&)> setAnalysisFile;
-    std::function<void()> resetAnalysisBoxes;
-    // Closes every window and stops the program.
-    std::function<void()> endProgram;
-
     // Exit's question; true when the program is ending.
     bool askToExit();
 
     // The function keys F1..F3 (the window's key-release rule).
     void functionKey(int key);
+
+signals:
+    // To the analysis window, which the program provides: open it on a tab
+    // (1..6), name its file (creating it when needed), clear its boxes.
+    void analysisRequested(int tab, bool fromMenu);
+    void analysisFileNamed(const QString& path);
+    void analysisBoxesReset();
+    // Exit went through: every window closes and the program stops.
+    void endRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,25 +107,31 @@ private:
     // Builds frame `i` (with the page it belongs to) unless it exists.
     QWidget* ensureFrame(int i);
     void buildFrame(int i);
-    SimpleInputPage* buildSimplePage(int tab);
+    SimpleInputPage* buildSimplePage(Tab tab);
     TestWeightPage* buildTestWeightPage(int k);
     void buildMenus();
-    void wireSimplePage(int tab);
     void applyFontScale(QSize size);
-    void tabEntered(int tab);
+    void tabEntered(Tab tab);
     void showFrame(QWidget* frame);
     void check(QAction* item);
-    void focusBox(int index);
-    void centerOfGravityFill();
-    void tireCenterFocus(int index);
+    void focusBox(Input::Id index);
+    void tireCenterFocus();
     void resetWeightsAndFuel();
-    void clearBoxes(std::initializer_list<int> indexes);
+    void clearBoxes(InputGroup group);
 
-    void applyCenterOfGravity();
-    void applyRearRollCenter();
-    void applySpringRates();
-    void presentWhileDisabled(ResultDialog* dialog, int nextTab);
+    // What the pages ask of the window.
+    void setWindowEnabled(bool enabled) override;
+    void showResult(Result result) override;
+    bool motionScreenChecked(MotionScreen screen) const override;
+    void checkMotionScreen(MotionScreen screen) override;
+    void printWorksheets() override;
+    void showArmHelp() override;
+
+    void presentWhileDisabled(ResultDialog* dialog, Tab nextTab);
+    bool analysisConnected() const;
     void openAnalysisFromMenu(int tab);
+    void carOpened();
+    void carCleared();
     void setCheckBoxesForNew();
     void setWeightChecksFromSigns();
     void setBehindAxle(int k, bool checked);
@@ -132,8 +143,7 @@ private:
     CarData car_;
     InputTexts inputs_;
     InputBoxes boxes_;
-    CommonDialog commonDialog_;
-    InputContext ctx_;
+    CommonDialog commonDialog_;  // CommonDialog1, shared by File, import and printing
     std::unique_ptr<FileCommands> files_;
 
     QTabBar* tabs_ = nullptr;
@@ -150,7 +160,8 @@ private:
     double fontBase_ = 0;
 
     InputInstructionsPage* instructions_ = nullptr;
-    std::array<SimpleInputPage*, 15> simple_{};  // by tab
+    std::array<SimpleInputPage*, kTabCount> simple_{};  // by tab
+    CenterOfGravityPage* cog_ = nullptr;
     FuelPage* fuel_ = nullptr;
     TestWeightPage* addWeight_ = nullptr;
     TestWeightPage* subWeight_ = nullptr;
@@ -158,8 +169,9 @@ private:
     MotionRatioPages* mr_ = nullptr;
     SwayBarPage* sway_ = nullptr;
 
-    // Menu items checked while their tab is shown, by tab; 12 has three.
-    std::array<QAction*, 15> tabItems_{};
+    // Menu items checked while their tab is shown, by tab; Motion Ratios has
+    // the three below instead.
+    std::array<QAction*, kTabCount> tabItems_{};
     QAction* mnuleftfront_ = nullptr;
     QAction* mnurightfront_ = nullptr;
     QAction* mnurear_ = nullptr;
@@ -170,7 +182,8 @@ private:
     std::unique_ptr<Dimhelp> dimhelp_;
     Dimhelp& dimhelp();
     std::unique_ptr<ScreenPrinter> screenPrinter_;
-    void wirePrinting();
+    void printHelpSection();
+    void printCurrentScreen();
 
     QPointer<CgDialog> cg_;
     QPointer<RrcDialog> rrc_;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -11,9 +12,6 @@
 #include "app/inputwindow.h"
 #include "app/simpleinputpage.h"
 #include "app/testweightpage.h"
-#include "calc/centerofgravity.h"
-#include "calc/rearrollcenter.h"
-#include "calc/wheelrate.h"
 #include "dialogs/cgdialog.h"
 #include "dialogs/rrcdialog.h"
 #include "dialogs/wrdialog.h"
@@ -62,36 +60,36 @@ void InputWindow::buildMenus() {
     file->addSeparator();
     item(file, "E&xit", "mnuexit", false, [this] { files_->exitProgram(); });
 
-    auto tabItem = [this](QMenu* m, const QString& text, const QString& name, int tab) {
-        tabItems_[tab] = item(m, text, name, true, [this, tab] { selectTab(tab); });
+    auto tabItem = [this](QMenu* m, const QString& text, const QString& name, Tab tab) {
+        tabItems_[stripIndex(tab)] = item(m, text, name, true, [this, tab] { selectTab(tab); });
     };
     QMenu* carInfo = bar->addMenu("&Car Info");
-    tabItem(carInfo, "Wheelbase", "mnuwheelbase", 2);
-    tabItem(carInfo, "Tire Centers", "mnutirecenters", 3);
-    tabItem(carInfo, "Center of Gravity", "mnucenterofgravity", 5);
+    tabItem(carInfo, "Wheelbase", "mnuwheelbase", Tab::Wheelbase);
+    tabItem(carInfo, "Tire Centers", "mnutirecenters", Tab::TireCenters);
+    tabItem(carInfo, "Center of Gravity", "mnucenterofgravity", Tab::CenterOfGravity);
     QMenu* weight = bar->addMenu("&Weight");
-    tabItem(weight, "Scale Weight", "mnuscaleweight", 4);
-    tabItem(weight, "Unsprung Weight", "mnuunsprungweight", 6);
-    tabItem(weight, "fuel", "mnufuel", 7);
-    tabItem(weight, "Add Weight", "mnuaddweight", 8);
-    tabItem(weight, "Subtract Weight", "mnusubtractweight", 9);
+    tabItem(weight, "Scale Weight", "mnuscaleweight", Tab::ScaleWeight);
+    tabItem(weight, "Unsprung Weight", "mnuunsprungweight", Tab::UnsprungWeight);
+    tabItem(weight, "fuel", "mnufuel", Tab::Fuel);
+    tabItem(weight, "Add Weight", "mnuaddweight", Tab::AddWeight);
+    tabItem(weight, "Subtract Weight", "mnusubtractweight", Tab::SubtractWeight);
     QMenu* susp = bar->addMenu("&Suspension");
     QMenu* roll = susp->addMenu("&Roll Centers");
-    tabItem(roll, "Front Roll Center", "mnufrntrollcenter", 10);
-    tabItem(roll, "Rear Roll Center", "mnurearrollcenter", 11);
+    tabItem(roll, "Front Roll Center", "mnufrntrollcenter", Tab::FrontRollCenter);
+    tabItem(roll, "Rear Roll Center", "mnurearrollcenter", Tab::RearRollCenter);
     QMenu* motion = susp->addMenu("&Motion Ratios");
     auto screenItem = [this](QMenu* m, const QString& text, const QString& name, QAction** slot) {
         *slot = item(m, text, name, true, [this, slot] {
             mnuuncheck();
             (*slot)->setChecked(true);
-            selectTab(12);
+            selectTab(Tab::MotionRatios);
         });
     };
     screenItem(motion, "Left Front", "mnuleftfront", &mnuleftfront_);
     screenItem(motion, "Right Front", "mnurightfront", &mnurightfront_);
     screenItem(motion, "Rear", "mnurear", &mnurear_);
-    tabItem(susp, "Sway Bar", "mnuswaybar", 13);
-    tabItem(susp, "Spring Rates", "mnuspringrates", 14);
+    tabItem(susp, "Sway Bar", "mnuswaybar", Tab::SwayBar);
+    tabItem(susp, "Spring Rates", "mnuspringrates", Tab::SpringRates);
     QMenu* analysis = bar->addMenu("&Analysis");
     const char* names[] = {"mnuweighttransfer", "mnucrossweight", "mnujacksweight", "mnucarsummary",
                            "mnususpensiontravel"};
@@ -112,59 +110,62 @@ void InputWindow::check(QAction* item) {
 }
 
 void InputWindow::mnuuncheck() {
-    for (int tab : {2, 3, 5, 4, 6, 7, 8, 9, 10, 11}) tabItems_[tab]->setChecked(false);
+    for (QAction* a : tabItems_)
+        if (a) a->setChecked(false);
     mnuleftfront_->setChecked(false);
     mnurightfront_->setChecked(false);
     mnurear_->setChecked(false);
-    tabItems_[13]->setChecked(false);
-    tabItems_[14]->setChecked(false);
     for (QAction* a : analysisItems_) a->setChecked(false);
 }
 
-// Apply and Clear of a simple tab, and where Enter in its last box goes.
-void InputWindow::wireSimplePage(int tab) {
-    struct Wiring {
-        int tab;
-        std::vector<int> boxes;  // Clear sets them to "0"; the last takes Enter to Apply
-        std::function<void()> apply;
-    };
-    const Wiring wirings[] = {
-        {2, {0}, [this] { selectTab(3); }},
-        {3, {1, 2, 3, 4}, [this] { selectTab(4); }},
-        {4, {10, 11, 12, 13}, [this] { selectTab(5); }},
-        {5, {5, 6, 7, 8, 9}, [this] { applyCenterOfGravity(); }},
-        {6, {14, 15, 16, 17}, [this] { selectTab(7); }},
-        {11, {30, 31}, [this] { applyRearRollCenter(); }},
-        {14, {48, 49, 50, 51}, [this] { applySpringRates(); }}};
-    for (const Wiring& w : wirings) {
-        if (w.tab != tab) continue;
-        SimpleInputPage* page = simple_[tab];
-        connect(page->applyButton(), &QPushButton::clicked, this, w.apply);
-        connect(page->clearButton(), &QPushButton::clicked, this, [this, boxes = w.boxes] {
-            for (int i : boxes) inputs_.setText(i, "0");
-        });
-        boxes_.setEnterTarget(w.boxes.back(), page->applyButton());
-    }
+bool InputWindow::motionScreenChecked(MotionScreen screen) const {
+    const QAction* items[] = {mnuleftfront_, mnurightfront_, mnurear_};
+    return items[static_cast<int>(screen)]->isChecked();
 }
+
+void InputWindow::checkMotionScreen(MotionScreen screen) {
+    mnuuncheck();
+    QAction* items[] = {mnuleftfront_, mnurightfront_, mnurear_};
+    items[static_cast<int>(screen)]->setChecked(true);
+}
+
+void InputWindow::setWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 CgDialog* InputWindow::cgDialog() const { return cg_.data(); }
 RrcDialog* InputWindow::rrcDialog() const { return rrc_.data(); }
 WrDialog* InputWindow::wrDialog() const { return wr_.data(); }
 
-void InputWindow::applyCenterOfGravity() {
-    switch (getcenterofgravity(inputs_, car_, Style::Interactive)) {
-    case CgOutcome::SuspensionError: platform_.showMessage(this, msg::suspensionError); return;
-    case CgOutcome::DataError: platform_.showMessage(this, msg::cgDataError); return;
-    case CgOutcome::Ok: break;
+void InputWindow::showResult(Result result) {
+    switch (result) {
+    case Result::CenterOfGravity:
+        if (cg_) delete cg_.data();
+        cg_ = new CgDialog(platform_, car_);
+        presentWhileDisabled(cg_, Tab::UnsprungWeight);
+        break;
+    case Result::RearRollCenter:
+        if (rrc_) delete rrc_.data();
+        rrc_ = new RrcDialog(car_);
+        presentWhileDisabled(rrc_, Tab::MotionRatios);
+        break;
+    case Result::WheelRates:
+        if (wr_) delete wr_.data();
+        wr_ = new WrDialog(inputs_, car_);
+        connect(wr_, &ResultDialog::okayed, this, [this] {
+            // Never hide the only window when there is no analysis window to show.
+            if (!analysisConnected()) return;
+            hide();
+            emit analysisRequested(1, false);
+        });
+        connect(wr_, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
+        centreOver(wr_, this);
+        wr_->present();
+        break;
     }
-    if (cg_) delete cg_.data();
-    cg_ = new CgDialog(platform_, car_);
-    presentWhileDisabled(cg_, 6);
 }
 
 // The window stays disabled while the dialog is open, which makes it modal;
 // Okay goes on to `nextTab`.
-void InputWindow::presentWhileDisabled(ResultDialog* dialog, int nextTab) {
+void InputWindow::presentWhileDisabled(ResultDialog* dialog, Tab nextTab) {
     setEnabled(false);
     connect(dialog, &ResultDialog::okayed, this, [this, nextTab] {
         setEnabled(true);
@@ -175,56 +176,24 @@ void InputWindow::presentWhileDisabled(ResultDialog* dialog, int nextTab) {
     dialog->present();
 }
 
-void InputWindow::applyRearRollCenter() {
-    if (rearrollcenter(inputs_, car_, Style::Interactive) != RrcOutcome::Ok) {
-        platform_.showMessage(this, msg::rrcDataError);
-        return;
-    }
-    if (rrc_) delete rrc_.data();
-    rrc_ = new RrcDialog(car_);
-    presentWhileDisabled(rrc_, 12);
+bool InputWindow::analysisConnected() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&InputWindow::analysisRequested));
 }
 
-void InputWindow::applySpringRates() {
-    const WheelRatesResult r = wheelrates(inputs_, car_, Style::Interactive);
-    if (r.outcome == WheelRatesOutcome::RearData) {
-        platform_.showMessage(this, msg::wrData);
-        return;
-    }
-    if (r.outcome == WheelRatesOutcome::RearError) {
-        platform_.showMessage(this, msg::wrError);
-        return;
-    }
-    if (wr_) delete wr_.data();
-    wr_ = new WrDialog(inputs_, car_);
-    connect(wr_, &ResultDialog::okayed, this, [this] {
-        // Never hide the only window when there is no analysis window to show.
-        if (!openAnalysis) return;
-        hide();
-        openAnalysis(1, false);
-    });
-    connect(wr_, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
-    centreOver(wr_, this);
-    wr_->present();
+void InputWindow::openAnalysisFromMenu(int tab) { emit analysisRequested(tab, true); }
+
+void InputWindow::printWorksheets() { printworksheets(platform_, this); }
+
+void InputWindow::showArmHelp() { dimhelp().open(); }
+
+void InputWindow::printHelpSection() {
+    if (veltrace::printHelpSection(platform_, dimhelp(), this) != PrintOutcome::Cancelled)
+        screenPrinter_->hideWindow();
 }
 
-void InputWindow::openAnalysisFromMenu(int tab) {
-    if (openAnalysis) openAnalysis(tab, true);
-}
-
-void InputWindow::wirePrinting() {
-    screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
-    ctx_.printWorksheets = [this] { printworksheets(platform_, this); };
-    ctx_.showHelp = [this] { dimhelp().open(); };
-    ctx_.printHelpSection = [this] {
-        if (printHelpSection(platform_, dimhelp(), this) != PrintOutcome::Cancelled)
-            screenPrinter_->hideWindow();
-    };
-    ctx_.printCurrentScreen = [this] {
-        if (screenPrinter_->printcurrentscreen(this) != PrintOutcome::Cancelled)
-            screenPrinter_->hideWindow();
-    };
-    ctx_.hidePrintScreen = [this] { screenPrinter_->hideWindow(); };
+void InputWindow::printCurrentScreen() {
+    if (screenPrinter_->printcurrentscreen(this) != PrintOutcome::Cancelled)
+        screenPrinter_->hideWindow();
 }
 
 Dimhelp& InputWindow::dimhelp() {
@@ -237,17 +206,12 @@ Dimhelp& InputWindow::dimhelp() {
 void InputWindow::functionKey(int key) {
     switch (key) {
     case Qt::Key_F1:
-        if (!ctx_.printWorksheets) return;
         if (platform_.showMessage(this, msg::askWorksheets) != Answer::Yes) return;
-        ctx_.printWorksheets();
-        if (ctx_.hidePrintScreen) ctx_.hidePrintScreen();
+        printWorksheets();
+        screenPrinter_->hideWindow();
         break;
-    case Qt::Key_F2:
-        if (ctx_.printHelpSection) ctx_.printHelpSection();
-        break;
-    case Qt::Key_F3:
-        if (ctx_.printCurrentScreen) ctx_.printCurrentScreen();
-        break;
+    case Qt::Key_F2: printHelpSection(); break;
+    case Qt::Key_F3: printCurrentScreen(); break;
     default:
         break;
     }
@@ -263,7 +227,7 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
                 functionKey(k);
                 return true;
             }
-            if (ctx_.hidePrintScreen) ctx_.hidePrintScreen();
+            screenPrinter_->hideWindow();
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,6 +1,5 @@
 #include "app/motionratiopages.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/inputcontext.h"
+#include "app/inputboxes.h"
+#include "app/navigator.h"
 #include "app/pageparts.h"
 #include "diagrams/diagramwidget.h"
 
@@ -42,31 +42,32 @@ const ScreenText kScreens[3] = {
       "Angle of right rear spring or coilover.  (degrees)"}},
 };
 
-constexpr int kFirstBox = 32;  // screen i holds boxes 32 + 4i .. 35 + 4i
+const InputGroup kGroups[3] = {InputGroup::MotionLeftFront, InputGroup::MotionRightFront,
+                               InputGroup::MotionRear};
+
+int screenIndex(MotionScreen s) { return static_cast<int>(s); }
 
 }  // namespace
 
-MotionRatioPages::MotionRatioPages(InputContext& ctx, QWidget* parent)
-    : QObject(parent), ctx_(ctx) {
+MotionRatioPages::MotionRatioPages(CarData& car, InputBoxes& boxes, Navigator& nav, QWidget* parent)
+    : QObject(parent), car_(car), boxes_(boxes), inputs_(boxes.model()), nav_(nav) {
     for (int i = 0; i < 3; ++i) {
         frames_[i] = buildFrame(i, parent);
         frames_[i]->setVisible(false);
         frames_[i]->setEnabled(false);
     }
     // Enter in the last box of a screen goes to a button, never presses it.
-    ctx_.boxes.setEnterTarget(35, btnmrnext_[0]);
-    ctx_.boxes.setEnterTarget(39, btnmrback_[1]);
-    ctx_.boxes.setEnterTarget(43, btnmrback_[2]);
+    boxes_.setEnterTarget(Input::LFCenterlineToPivot, btnmrnext_[0]);
+    boxes_.setEnterTarget(Input::RFCenterlineToPivot, btnmrback_[1]);
+    boxes_.setEnterTarget(Input::RRSpringAngle, btnmrback_[2]);
     // Back on screen 1 and Next on screen 3 lead nowhere.
     btnmrback_[0]->setEnabled(false);
     btnmrnext_[2]->setEnabled(false);
-    connect(btnmrnext_[0], &QPushButton::clicked, this, [this] { goTo(1); });
-    connect(btnmrnext_[1], &QPushButton::clicked, this, [this] { goTo(2); });
-    connect(btnmrback_[1], &QPushButton::clicked, this, [this] { goTo(0); });
-    connect(btnmrback_[2], &QPushButton::clicked, this, [this] { goTo(1); });
-    connect(btnapply9_, &QPushButton::clicked, this, [this] {
-        if (ctx_.selectTab) ctx_.selectTab(13);
-    });
+    connect(btnmrnext_[0], &QPushButton::clicked, this, [this] { goTo(MotionScreen::RightFront); });
+    connect(btnmrnext_[1], &QPushButton::clicked, this, [this] { goTo(MotionScreen::Rear); });
+    connect(btnmrback_[1], &QPushButton::clicked, this, [this] { goTo(MotionScreen::LeftFront); });
+    connect(btnmrback_[2], &QPushButton::clicked, this, [this] { goTo(MotionScreen::RightFront); });
+    connect(btnapply9_, &QPushButton::clicked, this, [this] { nav_.selectTab(Tab::SwayBar); });
 }
 
 QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
@@ -88,7 +89,7 @@ QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
 
     QStringList captions;
     for (const char* c : s.boxCaptions) captions << QLatin1String(c);
-    QGridLayout* rows = letteredRows(ctx_.boxes, kFirstBox + 4 * i, captions, frame);
+    QGridLayout* rows = letteredRows(boxes_, kGroups[i], captions, frame);
     if (i < 2) {
         dLetter_[i] = qobject_cast<QLabel*>(rows->itemAtPosition(3, 0)->widget());
         dCaption_[i] = qobject_cast<QLabel*>(rows->itemAtPosition(3, 2)->widget());
@@ -109,8 +110,8 @@ QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
     auto* counter = new QLabel(QLatin1String(s.counter), frame);
     counter->setObjectName(QStringLiteral("lblmrscreen%1").arg(i));
     buttons->insertWidget(0, counter);
-    connect(btncancel_[i], &QPushButton::clicked, this, [this, i] {
-        for (int r = 0; r < 4; ++r) ctx_.inputs.setText(kFirstBox + 4 * i + r, "0");
+    connect(btncancel_[i], &QPushButton::clicked, this, [this, own = inputsOf(kGroups[i])] {
+        for (int r = 0; r < own.count; ++r) inputs_.setText(own[r], "0");
     });
 
     auto* inner = new QVBoxLayout(frame);
@@ -122,48 +123,45 @@ QWidget* MotionRatioPages::buildFrame(int i, QWidget* parent) {
 }
 
 void MotionRatioPages::enter() {
-    auto checked = [](QAction* a) { return a && a->isChecked(); };
-    if (checked(ctx_.mnurightfront)) {
-        prepareD(1, ctx_.car.arm(armFlat(AxisX, FrontPivot, RightLower)));
-        showFrame(1);
-        ctx_.boxes.box(36)->setFocus(Qt::OtherFocusReason);
-    } else if (checked(ctx_.mnurear)) {
-        showFrame(2);
-        ctx_.boxes.box(40)->setFocus(Qt::OtherFocusReason);
+    MotionScreen shown = MotionScreen::LeftFront;
+    if (nav_.motionScreenChecked(MotionScreen::RightFront)) {
+        shown = MotionScreen::RightFront;
+        prepareD(shown, car_.arm(armFlat(AxisX, FrontPivot, RightLower)));
+    } else if (nav_.motionScreenChecked(MotionScreen::Rear)) {
+        shown = MotionScreen::Rear;
     } else {
-        prepareD(0, ctx_.car.arm(armFlat(AxisX, FrontPivot, LeftLower)));
-        if (ctx_.mnuuncheck) ctx_.mnuuncheck();
-        if (ctx_.mnuleftfront) ctx_.mnuleftfront->setChecked(true);
-        showFrame(0);
-        ctx_.boxes.box(32)->setFocus(Qt::OtherFocusReason);
+        prepareD(shown, car_.arm(armFlat(AxisX, FrontPivot, LeftLower)));
+        nav_.checkMotionScreen(shown);
     }
+    showFrame(shown);
+    boxes_.box(inputsOf(kGroups[screenIndex(shown)])[0])->setFocus(Qt::OtherFocusReason);
 }
 
 // With the A-arm points entered, the D length is already known: the row is
 // hidden and the box holds the lower arm's front pivot distance.
-void MotionRatioPages::prepareD(int i, double value) {
-    const int index = kFirstBox + 4 * i + 3;
+void MotionRatioPages::prepareD(MotionScreen screen, double value) {
+    const int i = screenIndex(screen);
+    const InputRange own = inputsOf(kGroups[i]);
+    const Input::Id d = own[3], c = own[2];
     const bool known = value != 0;
-    if (known) ctx_.inputs.setValue(index, value);
+    if (known) inputs_.setValue(d, value);
     dLetter_[i]->setVisible(!known);
-    ctx_.boxes.box(index)->setVisible(!known);
+    boxes_.box(d)->setVisible(!known);
     dCaption_[i]->setVisible(!known);
     // A hidden box cannot take the focus: Enter in C goes where Enter in D would.
-    ctx_.boxes.setEnterTarget(index - 1, known ? ctx_.boxes.enterTarget(index) : nullptr);
+    boxes_.setEnterTarget(c, known ? boxes_.enterTarget(d) : nullptr);
 }
 
-void MotionRatioPages::showFrame(int i) {
+void MotionRatioPages::showFrame(MotionScreen screen) {
     for (int k = 0; k < 3; ++k) {
-        frames_[k]->setVisible(k == i);
-        frames_[k]->setEnabled(k == i);
+        frames_[k]->setVisible(k == screenIndex(screen));
+        frames_[k]->setEnabled(k == screenIndex(screen));
     }
 }
 
-void MotionRatioPages::goTo(int screenIndex) {
-    if (ctx_.mnuuncheck) ctx_.mnuuncheck();
-    QAction* items[] = {ctx_.mnuleftfront, ctx_.mnurightfront, ctx_.mnurear};
-    if (items[screenIndex]) items[screenIndex]->setChecked(true);
-    if (ctx_.selectTab) ctx_.selectTab(12);
+void MotionRatioPages::goTo(MotionScreen screen) {
+    nav_.checkMotionScreen(screen);
+    nav_.selectTab(Tab::MotionRatios);
 }
 
 }  // namespace veltrace

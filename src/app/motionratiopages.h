@@ -6,23 +6,29 @@
 #include <QObject>
 #include <array>
 
+#include "app/tabs.h"
+#include "cardata/inputs.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace veltrace {
 
-struct InputContext;
+struct CarData;
+class InputBoxes;
+class InputTexts;
+class Navigator;
 
 class MotionRatioPages : public QObject {
     Q_OBJECT
 public:
     // The frames are children of `parent`, hidden and disabled until shown.
-    MotionRatioPages(InputContext& ctx, QWidget* parent);
+    MotionRatioPages(CarData& car, InputBoxes& boxes, Navigator& nav, QWidget* parent);
 
     QWidget* frame(int i) const { return frames_.at(i); }
 
-    // The tab-12 handler: shows the screen the check marks choose.
+    // Entering the tab: shows the screen the check marks choose.
     void enter();
 
     QPushButton* nextButton(int i) const { return btnmrnext_.at(i); }  // btnmrnext
@@ -32,11 +38,14 @@ public:
 
 private:
     QWidget* buildFrame(int i, QWidget* parent);
-    void goTo(int screenIndex);  // check the item of a screen, re-enter tab 12
-    void showFrame(int i);
-    void prepareD(int i, double value);
+    void goTo(MotionScreen screen);  // check the item of a screen, re-enter the tab
+    void showFrame(MotionScreen screen);
+    void prepareD(MotionScreen screen, double value);
 
-    InputContext& ctx_;
+    CarData& car_;
+    InputBoxes& boxes_;
+    InputTexts& inputs_;
+    Navigator& nav_;
     std::array<QWidget*, 3> frames_{};
     std::array<QPushButton*, 3> btnmrnext_{};
     std::array<QPushButton*, 3> btnmrback_{};

@@ -17,7 +17,7 @@ QLabel* textLabel(const QString& text, QWidget* parent) {
     return new WrapLabel(text, parent);
 }
 
-EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
+EntryBox* letteredRow(InputBoxes& boxes, Input::Id index, const QString& letter,
                       const QString& description, QGridLayout* grid, int row, QWidget* parent) {
     auto* letterLabel = new QLabel(letter, parent);
     QFont f = letterLabel->font();
@@ -33,13 +33,14 @@ EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
     return box;
 }
 
-QGridLayout* letteredRows(InputBoxes& boxes, int first, const QStringList& descriptions,
+QGridLayout* letteredRows(InputBoxes& boxes, InputGroup group, const QStringList& descriptions,
                           QWidget* parent) {
+    const InputRange own = inputsOf(group);
     auto* grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
     grid->setHorizontalSpacing(8);
     for (int r = 0; r < descriptions.size(); ++r)
-        letteredRow(boxes, first + r, QString(QChar('A' + r)) + ':', descriptions[r], grid, r, parent);
+        letteredRow(boxes, own[r], QString(QChar('A' + r)) + ':', descriptions[r], grid, r, parent);
     return grid;
 }
 

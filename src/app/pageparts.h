@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include "cardata/inputs.h"
 #include "diagrams/diagrams.h"
 
 class QGridLayout;
@@ -21,12 +22,12 @@ class InputBoxes;
 QLabel* textLabel(const QString& text, QWidget* parent);
 
 // "A:" box description, added as one row of `grid` (columns 0..2).
-EntryBox* letteredRow(InputBoxes& boxes, int index, const QString& letter,
+EntryBox* letteredRow(InputBoxes& boxes, Input::Id index, const QString& letter,
                       const QString& description, QGridLayout* grid, int row, QWidget* parent);
 
-// Boxes first, first + 1, ... lettered "A:", "B:", ... with their
-// descriptions, one row each.
-QGridLayout* letteredRows(InputBoxes& boxes, int first, const QStringList& descriptions,
+// The boxes of `group` lettered "A:", "B:", ... with their descriptions,
+// one row each.
+QGridLayout* letteredRows(InputBoxes& boxes, InputGroup group, const QStringList& descriptions,
                           QWidget* parent);
 
 // The "Common Conversions (inches)" panel.

@@ -20,16 +20,16 @@ Program::Program(Platform& platform) : platform_(platform) {
     const ArmLabels armlabels = frclabels_->changefrm();
     frclabels_->hide();
     input_ = std::make_unique<InputWindow>(platform_, armlabels);
-    input_->openAnalysis = [this](int tab, bool fromMenu) { openAnalysis(tab, fromMenu); };
-    input_->setAnalysisFile = [this](const QString& path) {
+    connect(input_.get(), &InputWindow::analysisRequested, this, &Program::openAnalysis);
+    connect(input_.get(), &InputWindow::analysisFileNamed, this, [this](const QString& path) {
         ensureAnalysis();
         static_cast<AnalysisWindow*>(analysis_.data())->setCurrentFile(path);
-    };
-    input_->resetAnalysisBoxes = [this] {
+    });
+    connect(input_.get(), &InputWindow::analysisBoxesReset, this, [this] {
         ensureAnalysis();
         static_cast<AnalysisWindow*>(analysis_.data())->resetBoxes();
-    };
-    input_->endProgram = [this] { end(); };
+    });
+    connect(input_.get(), &InputWindow::endRequested, this, &Program::end);
     // Logging out asks as closing the window does; Cancel keeps the session.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (ended_ || !session.allowsInteraction()) return;

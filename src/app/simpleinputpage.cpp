@@ -11,8 +11,9 @@
 
 namespace veltrace {
 
-SimpleInputPage::SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QWidget* parent)
-    : QGroupBox(def.caption, parent) {
+SimpleInputPage::SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, Navigator& nav,
+                                 QWidget* parent)
+    : QGroupBox(def.caption, parent), nav_(nav), next_(def.next) {
     setObjectName(def.frameName);
     apply_ = new QPushButton("Apply", this);
     apply_->setObjectName(QStringLiteral("btnapply%1").arg(def.button));
@@ -24,13 +25,22 @@ SimpleInputPage::SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QW
         buildLettered(def, boxes);
 
     QWidget* previous = nullptr;
-    for (int i : def.tabOrder) {
+    for (Input::Id i : def.tabOrder) {
         if (previous) setTabOrder(previous, boxes.box(i));
         previous = boxes.box(i);
     }
     if (previous) setTabOrder(previous, apply_);
     setTabOrder(apply_, clear_);
+
+    const InputRange own = inputsOf(def.group);
+    boxes.setEnterTarget(own[own.count - 1], apply_);
+    connect(apply_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(clear_, &QPushButton::clicked, this, [&boxes, own] {
+        for (int k = 0; k < own.count; ++k) boxes.model().setText(own[k], "0");
+    });
 }
+
+void SimpleInputPage::apply() { nav_.selectTab(next_); }
 
 void SimpleInputPage::buildLettered(const SimplePageDef& def, InputBoxes& boxes) {
     auto* outer = new QVBoxLayout(this);
@@ -113,14 +123,16 @@ SimplePageDef wheelbaseDef() {
     SimplePageDef s;
     s.frameName = "frmwheelbase";
     s.caption = "Wheelbase";
-    s.rows = {{0, "A:", "Distance from center of front wheel to center of corresponding rear wheel. (inches)"}};
+    s.group = InputGroup::Wheelbase;
+    s.next = Tab::TireCenters;
+    s.rows = {{Input::Wheelbase, "A:", "Distance from center of front wheel to center of corresponding rear wheel. (inches)"}};
     s.conversions = true;
     s.notes = {"If the wheel base for the passenger side is different than that of the driver side "
                "enter the average of the two sides in the box below. "};
     s.diagram = Diagram::Wheelbase;
     s.button = 0;
     s.clearButton = 0;
-    s.tabOrder = {0};
+    s.tabOrder = {Input::Wheelbase};
     return s;
 }
 
@@ -128,15 +140,18 @@ SimplePageDef tireCentersDef() {
     SimplePageDef s;
     s.frameName = "frmtirecenters";
     s.caption = "Tire Centers";
-    s.rows = {{1, "A:", "Distance from center of right front tire to chassis centerline.  (inches)"},
-              {2, "B:", "Distance from center of left front tire to chassis centerline.  (inches)"},
-              {3, "C:", "Distance from center of right rear tire to chassis  centerline.  (inches)"},
-              {4, "D:", "Distance from center of left rear tire to chassis  centerline.  (inches)"}};
+    s.group = InputGroup::TireCenters;
+    s.next = Tab::ScaleWeight;
+    s.rows = {{Input::TireCenterRF, "A:", "Distance from center of right front tire to chassis centerline.  (inches)"},
+              {Input::TireCenterLF, "B:", "Distance from center of left front tire to chassis centerline.  (inches)"},
+              {Input::TireCenterRR, "C:", "Distance from center of right rear tire to chassis  centerline.  (inches)"},
+              {Input::TireCenterLR, "D:", "Distance from center of left rear tire to chassis  centerline.  (inches)"}};
     s.conversions = true;
     s.diagram = Diagram::TireCenters;
     s.button = 1;
     s.clearButton = 1;
-    s.tabOrder = {2, 3, 4, 1};
+    s.tabOrder = {Input::TireCenterLF, Input::TireCenterRR, Input::TireCenterLR,
+                  Input::TireCenterRF};
     return s;
 }
 
@@ -144,16 +159,18 @@ SimplePageDef centerOfGravityDef() {
     SimplePageDef s;
     s.frameName = "frmcenterofgravity";
     s.caption = "Center of Gravity";
-    s.rows = {{5, "A:", "Total weight of car.  (pounds)"},
-              {6, "B:", "Rolling radius.  (inches)"},
-              {7, "C:", "Total weight on both front wheels before car is jacked up.  (pounds)"},
-              {8, "D:", "Height rear tires are elevated from scales.  (inches)"},
-              {9, "E:", "Total weight on both front wheels after car is jacked up.  (pounds)"}};
+    s.group = InputGroup::CenterOfGravity;
+    s.rows = {{Input::TotalWeight, "A:", "Total weight of car.  (pounds)"},
+              {Input::RollingRadius, "B:", "Rolling radius.  (inches)"},
+              {Input::FrontWeightLevel, "C:", "Total weight on both front wheels before car is jacked up.  (pounds)"},
+              {Input::RearLift, "D:", "Height rear tires are elevated from scales.  (inches)"},
+              {Input::FrontWeightLifted, "E:", "Total weight on both front wheels after car is jacked up.  (pounds)"}};
     s.conversions = true;
     s.diagram = Diagram::CenterOfGravity;
     s.button = 2;
     s.clearButton = 2;
-    s.tabOrder = {5, 6, 7, 8, 9};
+    s.tabOrder = {Input::TotalWeight, Input::RollingRadius, Input::FrontWeightLevel,
+                  Input::RearLift, Input::FrontWeightLifted};
     return s;
 }
 
@@ -161,11 +178,13 @@ SimplePageDef scaleWeightDef() {
     SimplePageDef s;
     s.frameName = "frmscaleweight";
     s.caption = "Scale Weight";
+    s.group = InputGroup::ScaleWeight;
+    s.next = Tab::CenterOfGravity;
     s.fourWheels = true;
-    s.rows = {{10, "", "Total weight reading of right front scale."},
-              {11, "", "Total weight reading of left front scale."},
-              {12, "", "Total weight reading of right rear scale."},
-              {13, "", "Total weight reading of left rear scale."}};
+    s.rows = {{Input::ScaleRF, "", "Total weight reading of right front scale."},
+              {Input::ScaleLF, "", "Total weight reading of left front scale."},
+              {Input::ScaleRR, "", "Total weight reading of right rear scale."},
+              {Input::ScaleLR, "", "Total weight reading of left rear scale."}};
     s.notes = {"Weight readings should be taken without the weight of the driver, and the fuel cell "
                "should be empty.  All weights should be measured in pounds.",
                "If you change the vehicles scale weights you must recalculate the center of gravity "
@@ -173,7 +192,7 @@ SimplePageDef scaleWeightDef() {
     s.diagram = Diagram::ScaleWeight;
     s.button = 3;
     s.clearButton = 3;
-    s.tabOrder = {11, 10, 13, 12};
+    s.tabOrder = {Input::ScaleLF, Input::ScaleRF, Input::ScaleLR, Input::ScaleRR};
     return s;
 }
 
@@ -181,18 +200,21 @@ SimplePageDef unsprungWeightDef() {
     SimplePageDef s;
     s.frameName = "frmunsprungweight";
     s.caption = "Unsprung Weight";
+    s.group = InputGroup::UnsprungWeight;
+    s.next = Tab::Fuel;
     s.fourWheels = true;
-    s.rows = {{14, "", "Unsprung weight reading of right front scale."},
-              {15, "", "Unsprung weight reading of left front scale."},
-              {16, "", "Unsprung weight reading of right rear scale."},
-              {17, "", "Unsprung weight reading of left rear scale."}};
+    s.rows = {{Input::UnsprungRF, "", "Unsprung weight reading of right front scale."},
+              {Input::UnsprungLF, "", "Unsprung weight reading of left front scale."},
+              {Input::UnsprungRR, "", "Unsprung weight reading of right rear scale."},
+              {Input::UnsprungLR, "", "Unsprung weight reading of left rear scale."}};
     s.notes = {"1. Place car on scales.", "2. Use jack stands (block etc.) to support frame.",
                "3. Remove all four springs and disconnect shocks at lower mounting point.",
                "4. The remaining weight on the scales is the unsprung weight of the vehicle."};
     s.diagram = Diagram::UnsprungWeight;
     s.button = 4;
     s.clearButton = 4;
-    s.tabOrder = {15, 14, 17, 16};
+    s.tabOrder = {Input::UnsprungLF, Input::UnsprungRF, Input::UnsprungLR,
+                  Input::UnsprungRR};
     return s;
 }
 
@@ -200,13 +222,14 @@ SimplePageDef rearRollCenterDef() {
     SimplePageDef s;
     s.frameName = "frmrearrollcenter";
     s.caption = "Rear Roll Center";
-    s.rows = {{30, "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
-              {31, "B:", "Distance from Panhard Bar (frame attachment) to the ground.  (inches)"}};
+    s.group = InputGroup::RearRollCenter;
+    s.rows = {{Input::PanhardAxleHeight, "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
+              {Input::PanhardFrameHeight, "B:", "Distance from Panhard Bar (frame attachment) to the ground.  (inches)"}};
     s.conversions = true;
     s.diagram = Diagram::RearRollCenter;
     s.button = 8;
     s.clearButton = 9;
-    s.tabOrder = {30, 31};
+    s.tabOrder = {Input::PanhardAxleHeight, Input::PanhardFrameHeight};
     return s;
 }
 
@@ -214,15 +237,16 @@ SimplePageDef springRatesDef() {
     SimplePageDef s;
     s.frameName = "frmspringrates";
     s.caption = "Spring Rates";
+    s.group = InputGroup::SpringRates;
     s.fourWheels = true;
-    s.rows = {{48, "", "Right front spring rate."},
-              {49, "", "Left front spring rate."},
-              {50, "", "Right rear spring rate."},
-              {51, "", "Left rear spring rate."}};
+    s.rows = {{Input::SpringRF, "", "Right front spring rate."},
+              {Input::SpringLF, "", "Left front spring rate."},
+              {Input::SpringRR, "", "Right rear spring rate."},
+              {Input::SpringLR, "", "Left rear spring rate."}};
     s.diagram = Diagram::SpringRates;
     s.button = 11;
     s.clearButton = 14;
-    s.tabOrder = {49, 48, 51, 50};
+    s.tabOrder = {Input::SpringLF, Input::SpringRF, Input::SpringLR, Input::SpringRR};
     return s;
 }
 

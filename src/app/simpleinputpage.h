@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/navigator.h"
+#include "cardata/inputs.h"
 #include "diagrams/diagrams.h"
 
 class QPushButton;
@@ -17,12 +19,14 @@ class InputBoxes;
 
 struct SimplePageDef {
     struct Row {
-        int index;
+        Input::Id index;
         QString letter;  // "A:" .. "E:"; empty at the wheel positions
         QString description;
     };
     QString frameName;  // frmwheelbase
     QString caption;    // "Wheelbase"
+    InputGroup group = InputGroup::Wheelbase;  // its boxes: Clear empties them, Enter in the last goes to Apply
+    Tab next = Tab::Instructions;  // where Apply goes when the page has nothing to calculate
     bool fourWheels = false;  // rows are then right front, left front, right rear, left rear
     std::vector<Row> rows;
     bool conversions = false;
@@ -30,21 +34,27 @@ struct SimplePageDef {
     Diagram diagram = Diagram::Wheelbase;
     int button = 0;             // btnapply(n)
     int clearButton = 0;        // btncancel(n)
-    std::vector<int> tabOrder;  // box indexes in Tab order
+    std::vector<Input::Id> tabOrder;
 };
 
 class SimpleInputPage : public QGroupBox {
     Q_OBJECT
 public:
-    SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, QWidget* parent);
+    SimpleInputPage(const SimplePageDef& def, InputBoxes& boxes, Navigator& nav, QWidget* parent);
 
     QPushButton* applyButton() const { return apply_; }
     QPushButton* clearButton() const { return clear_; }
+
+protected:
+    // Apply: on to the next tab; a page that calculates does that first.
+    virtual void apply();
+    Navigator& nav_;
 
 private:
     void buildLettered(const SimplePageDef& def, InputBoxes& boxes);
     void buildFourWheels(const SimplePageDef& def, InputBoxes& boxes);
 
+    Tab next_;
     QPushButton* apply_ = nullptr;
     QPushButton* clear_ = nullptr;
 };

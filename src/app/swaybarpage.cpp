@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/inputcontext.h"
+#include "app/inputboxes.h"
+#include "app/navigator.h"
 #include "app/pageparts.h"
 #include "app/picturelayout.h"
 #include "diagrams/diagramwidget.h"
@@ -16,8 +17,6 @@
 namespace veltrace {
 
 namespace {
-
-constexpr int kFirstBox = 44;
 
 QWidget* diagramView(int view, QWidget* parent) {
     static const char* const kNames[] = {"picsbstock", "picsbnascarA", "picsbnascarC",
@@ -34,8 +33,8 @@ QWidget* diagramView(int view, QWidget* parent) {
 
 }  // namespace
 
-SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent)
-    : QGroupBox(QStringLiteral("Sway Bar"), parent), ctx_(ctx) {
+SwayBarPage::SwayBarPage(CarData& car, InputBoxes& boxes, Navigator& nav, QWidget* parent)
+    : QGroupBox(QStringLiteral("Sway Bar"), parent), car_(car), boxes_(boxes), nav_(nav) {
     setObjectName(QStringLiteral("Frmswaybar"));
     QWidget* frame = this;
 
@@ -62,15 +61,16 @@ SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent)
                                             "Length of sway bar arm.  (inches)"};
     QStringList captions;
     for (const char* c : kCaptions) captions << QLatin1String(c);
-    QGridLayout* rows = letteredRows(ctx_.boxes, kFirstBox, captions, frame);
-    for (int index = kFirstBox; index < kFirstBox + 4; ++index)
-        ctx_.boxes.existing(index)->onFocusArrived = [this, index] { boxFocused(index); };
+    const InputRange own = inputsOf(InputGroup::SwayBar);
+    QGridLayout* rows = letteredRows(boxes_, InputGroup::SwayBar, captions, frame);
+    for (int k = 0; k < own.count; ++k)
+        boxes_.existing(own[k])->onFocusArrived = [this, index = own[k]] { boxFocused(index); };
 
     btnapply_ = new QPushButton(QStringLiteral("Apply"), frame);
     btnapply_->setObjectName(QStringLiteral("btnapply10"));
     btncancel_ = new QPushButton(QStringLiteral("Clear"), frame);
     btncancel_->setObjectName(QStringLiteral("btncancel13"));
-    ctx_.boxes.setEnterTarget(47, btnapply_);
+    boxes_.setEnterTarget(Input::SwayBarArm, btnapply_);
 
     auto* entries = new QWidget(frame);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -90,23 +90,21 @@ SwayBarPage::SwayBarPage(InputContext& ctx, QWidget* parent)
     inner->addLayout(buttonRow({btnapply_, btncancel_}));
 
     connect(chkswaybar_, &QCheckBox::toggled, this, &SwayBarPage::stockClicked);
-    connect(btnapply_, &QPushButton::clicked, this, [this] {
-        if (ctx_.selectTab) ctx_.selectTab(14);
-    });
-    connect(btncancel_, &QPushButton::clicked, this, [this] {
-        for (int r = 0; r < 4; ++r) ctx_.inputs.setText(kFirstBox + r, "0");
+    connect(btnapply_, &QPushButton::clicked, this, [this] { nav_.selectTab(Tab::SpringRates); });
+    connect(btncancel_, &QPushButton::clicked, this, [this, own] {
+        for (int k = 0; k < own.count; ++k) boxes_.model().setText(own[k], "0");
     });
 }
 
 void SwayBarPage::enter() {
-    if (ctx_.car.swaybartype == "stock")
+    if (car_.swaybartype == "stock")
         chkswaybar_->setChecked(true);
-    else if (ctx_.car.swaybartype == "nascar")
+    else if (car_.swaybartype == "nascar")
         chkswaybar_->setChecked(false);
-    ctx_.boxes.box(44)->setFocus(Qt::OtherFocusReason);
+    boxes_.box(Input::SwayBarOuter)->setFocus(Qt::OtherFocusReason);
 }
 
-void SwayBarPage::set_swaybar() { ctx_.car.swaybartype = "nascar"; }
+void SwayBarPage::set_swaybar() { car_.swaybartype = "nascar"; }
 
 void SwayBarPage::swaybar_hide() {
     for (QWidget* v : views_) v->setVisible(false);
@@ -118,21 +116,25 @@ int SwayBarPage::visibleView() const {
     return -1;
 }
 
-void SwayBarPage::boxFocused(int index) {
+void SwayBarPage::boxFocused(Input::Id index) {
     swaybar_hide();
     int view = Stock;
-    if (ctx_.car.swaybartype != "stock")
-        view = index <= 45 ? Diameters : (index == 46 ? BarLength : ArmLength);
+    if (car_.swaybartype != "stock") {
+        if (index == Input::SwayBarOuter || index == Input::SwayBarInner)
+            view = Diameters;
+        else
+            view = index == Input::SwayBarLength ? BarLength : ArmLength;
+    }
     views_[view]->setVisible(true);
 }
 
 void SwayBarPage::stockClicked(bool checked) {
-    ctx_.car.swaybartype = checked ? "stock" : "nascar";
-    EntryBox* first = ctx_.boxes.box(44);
-    // Already in box 44 (the box was set from code): show the diagram of the
+    car_.swaybartype = checked ? "stock" : "nascar";
+    EntryBox* first = boxes_.box(Input::SwayBarOuter);
+    // Already in box A (the box was set from code): show the diagram of the
     // new kind all the same.
     if (first->hasFocus())
-        boxFocused(44);
+        boxFocused(Input::SwayBarOuter);
     else
         first->setFocus(Qt::OtherFocusReason);
 }

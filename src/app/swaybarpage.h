@@ -1,25 +1,29 @@
 #pragma once
-// The Sway Bar tab (`Frmswaybar`): boxes 44..47 and one of four diagrams,
+// The Sway Bar tab (`Frmswaybar`): its four boxes and one of four diagrams,
 // chosen by the box being edited and the kind of bar.
 
 #include <QGroupBox>
 #include <array>
+
+#include "cardata/inputs.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace veltrace {
 
-struct InputContext;
+struct CarData;
+class InputBoxes;
+class Navigator;
 
 class SwayBarPage : public QGroupBox {
     Q_OBJECT
 public:
     enum View { Stock = 0, Diameters, BarLength, ArmLength };
 
-    SwayBarPage(InputContext& ctx, QWidget* parent);
+    SwayBarPage(CarData& car, InputBoxes& boxes, Navigator& nav, QWidget* parent);
 
-    // The tab-13 handler's part after the frame is shown.
+    // Entering the tab, after the frame is shown.
     void enter();
 
     // swaybartype = "nascar".
@@ -35,10 +39,12 @@ public:
     QPushButton* clearButton() const { return btncancel_; } // btncancel(13)
 
 private:
-    void boxFocused(int index);
+    void boxFocused(Input::Id index);
     void stockClicked(bool checked);
 
-    InputContext& ctx_;
+    CarData& car_;
+    InputBoxes& boxes_;
+    Navigator& nav_;
     QCheckBox* chkswaybar_ = nullptr;
     QPushButton* btnapply_ = nullptr;
     QPushButton* btncancel_ = nullptr;

@@ -9,10 +9,12 @@
 #include <cmath>
 
 #include "app/fuelpage.h"
-#include "app/inputcontext.h"
+#include "app/inputboxes.h"
+#include "app/navigator.h"
 #include "app/pageparts.h"
 #include "app/picturelayout.h"
 #include "calc/weightchange.h"
+#include "platform/platform.h"
 #include "widgets/lettering.h"
 
 namespace veltrace {
@@ -40,11 +42,19 @@ QWidget* valueWithUnit(QLabel*& value, const QString& unit, const QString& longe
 
 }  // namespace
 
-TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
+InputGroup TestWeightPage::group(Kind kind) {
+    return kind == Add ? InputGroup::AddWeight : InputGroup::SubtractWeight;
+}
+
+TestWeightPage::TestWeightPage(Kind kind, CarData& car, InputBoxes& boxes, Platform& platform,
+                               Navigator& nav, QWidget* parent)
     : QGroupBox(kind == Add ? "Add Weight" : "Subtract Weight", parent),
       kind_(kind),
-      ctx_(ctx),
-      first_(kind == Add ? 22 : 26) {
+      car_(car),
+      inputs_(boxes.model()),
+      platform_(platform),
+      nav_(nav),
+      own_(inputsOf(group(kind))) {
     const bool add = kind == Add;
     setObjectName(add ? "frmaddweight" : "frmsubtractweight");
     auto* outer = new QVBoxLayout(this);
@@ -117,7 +127,7 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
         "Height from the ground to the spot of the removed weight.  (inches)",
         "Amount of weight subtracted.  (pounds)"};
     auto* rows = new QWidget(this);
-    QGridLayout* rowGrid = letteredRows(ctx.boxes, first_, add ? addRows : subRows, this);
+    QGridLayout* rowGrid = letteredRows(boxes, group(kind), add ? addRows : subRows, this);
     rowGrid->setContentsMargins(0, 0, 0, 0);
     rows->setLayout(rowGrid);
 
@@ -156,9 +166,11 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
     clear_->setObjectName(add ? "btncancel6" : "btncancel7");
     outer->addLayout(buttonRow({test_, apply_, clear_}));
 
-    InputBoxes& b = ctx.boxes;
-    tabChain({b.box(first_), b.box(first_ + 1), b.box(first_ + 2), b.box(first_ + 3), behind_, test_,
-              apply_, clear_});
+    tabChain({boxes.box(own_[0]), boxes.box(own_[1]), boxes.box(own_[2]), boxes.box(own_[3]), behind_,
+              test_, apply_, clear_});
+    // Box B carries the sign its check box gives, also after typing.
+    boxes.existing(own_[1])->onLeft = [this] { signBoxB(inputs_, kind_, behind_->isChecked()); };
+    boxes.setEnterTarget(own_[3], apply_);
 
     connect(behind_, &QCheckBox::toggled, this, &TestWeightPage::behindClicked);
     connect(test_, &QPushButton::clicked, this, &TestWeightPage::run);
@@ -167,22 +179,22 @@ TestWeightPage::TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent)
 }
 
 // Box B is negative exactly when the weight sits behind the rear axle.
-void TestWeightPage::behindClicked(bool checked) { signBoxB(ctx_.inputs, first_ + 1, checked); }
+void TestWeightPage::behindClicked(bool checked) { signBoxB(inputs_, kind_, checked); }
 
-void TestWeightPage::signBoxB(InputTexts& inputs, int box, bool behind) {
+void TestWeightPage::signBoxB(InputTexts& inputs, Kind kind, bool behind) {
+    const Input::Id box = inputsOf(group(kind))[1];
     const double v = std::fabs(inputs.value(box));
     inputs.setValue(box, behind ? -v : v);
 }
 
 void TestWeightPage::run() {
-    const WeightRun r = kind_ == Add ? add_weight(ctx_.inputs, ctx_.car)
-                                     : subtract_weight(ctx_.inputs, ctx_.car);
-    showRunMessages(ctx_, r);
+    const WeightRun r = kind_ == Add ? add_weight(inputs_, car_) : subtract_weight(inputs_, car_);
+    showRunMessages(platform_, window(), r);
     if (r.ran) fillLabels();
 }
 
 void TestWeightPage::fillLabels() {
-    const WeightLabels l = weightLabels(ctx_.inputs);
+    const WeightLabels l = weightLabels(inputs_);
     const std::string corner[] = {l.lf, l.rf, l.lr, l.rr};
     const std::string percent[] = {l.front, l.rear, l.left, l.right};
     for (int i = 0; i < 4; ++i) {
@@ -194,20 +206,20 @@ void TestWeightPage::fillLabels() {
 // The weight becomes part of the car for good, then the road goes on.
 void TestWeightPage::apply() {
     run();
-    for (int k = 0; k < 4; ++k) ctx_.inputs.setText(first_ + k, "0");
+    for (int k = 0; k < own_.count; ++k) inputs_.setText(own_[k], "0");
     if (kind_ == Add) {
-        ctx_.car.addweightdata = {0, 0, 0, 0};
-        ctx_.selectTab(9);
+        car_.addweightdata = {0, 0, 0, 0};
+        nav_.selectTab(Tab::SubtractWeight);
     } else {
-        ctx_.car.subweightdata = {0, 0, 0, 0};
-        ctx_.selectTab(10);
+        car_.subweightdata = {0, 0, 0, 0};
+        nav_.selectTab(Tab::FrontRollCenter);
     }
 }
 
 void TestWeightPage::clear() {
-    ctx_.inputs.setText(first_ + 3, "0");
+    inputs_.setText(own_[3], "0");
     run();
-    for (int k = 0; k < 3; ++k) ctx_.inputs.setText(first_ + k, "0");
+    for (int k = 0; k < 3; ++k) inputs_.setText(own_[k], "0");
 }
 
 }  // namespace veltrace

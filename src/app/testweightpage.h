@@ -1,10 +1,13 @@
 #pragma once
-// Tabs 8 and 9 (`frmaddweight`, `frmsubtractweight`): a test weight put on
-// the car or taken off it, its place (boxes 22..25 or 26..29), the "behind
-// the rear axle" box, and the corner weights and percentages it gives.
+// The Add Weight and Subtract Weight tabs (`frmaddweight`,
+// `frmsubtractweight`): a test weight put on the car or taken off it, its
+// place (four boxes), the "behind the rear axle" box, and the corner weights
+// and percentages it gives.
 
 #include <QGroupBox>
 #include <array>
+
+#include "cardata/inputs.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,24 +15,30 @@ class QPushButton;
 
 namespace veltrace {
 
-struct InputContext;
+struct CarData;
+class InputBoxes;
 class InputTexts;
+class Navigator;
+class Platform;
 
 class TestWeightPage : public QGroupBox {
     Q_OBJECT
 public:
     enum Kind { Add, Subtract };
-    TestWeightPage(Kind kind, InputContext& ctx, QWidget* parent);
+    TestWeightPage(Kind kind, CarData& car, InputBoxes& boxes, Platform& platform, Navigator& nav,
+                   QWidget* parent);
 
     // `add_weight` or `subtract_weight`, its messages shown, then the labels.
     void run();
     // The result labels from the current scale weights.
     void fillLabels();
 
-    // Box B (`box`) takes the sign the check box gives: negative behind the axle.
-    static void signBoxB(InputTexts& inputs, int box, bool behind);
+    // Box B of the kind's page takes the sign the check box gives: negative
+    // behind the axle.
+    static void signBoxB(InputTexts& inputs, Kind kind, bool behind);
+    static InputGroup group(Kind kind);
 
-    int firstBox() const { return first_; }
+    Input::Id firstBox() const { return own_[0]; }
     QCheckBox* behindAxleBox() const { return behind_; }
     QPushButton* testButton() const { return test_; }
     QPushButton* applyButton() const { return apply_; }
@@ -45,8 +54,11 @@ private:
     void clear();
 
     Kind kind_;
-    InputContext& ctx_;
-    int first_;
+    CarData& car_;
+    InputTexts& inputs_;
+    Platform& platform_;
+    Navigator& nav_;
+    InputRange own_;
     QCheckBox* behind_ = nullptr;
     QPushButton* test_ = nullptr;
     QPushButton* apply_ = nullptr;
