@@ -58,8 +58,8 @@ FuelPage::FuelPage(CarData& car, InputBoxes& boxes, Platform& platform, Navigato
     outer->addLayout(buttonRow({apply_, clear_}));
 
     tabChain({boxes.box(Input::FuelToAxle), boxes.box(Input::FuelHeight),
-              boxes.box(Input::FuelToCenterline), boxes.box(Input::FuelGallons), chkalcohol_, chkpump_,
-              apply_, clear_});
+              boxes.box(Input::FuelToCenterline), boxes.box(Input::FuelGallons), chkalcohol_,
+              chkpump_, apply_, clear_});
     boxes.setEnterTarget(Input::FuelGallons, chkalcohol_);
 
     // A change made by the program runs the same rule as a click.
@@ -109,7 +109,8 @@ void FuelPage::clearForNew() {
 }
 
 void FuelPage::addedfuel() {
-    showRunMessages(platform_, window(), veltrace::addedfuel(inputs_, car_, chkalcohol_->isChecked()));
+    showRunMessages(platform_, window(),
+                    veltrace::addedfuel(inputs_, car_, chkalcohol_->isChecked()));
 }
 
 void FuelPage::apply() {

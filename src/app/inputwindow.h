@@ -14,6 +14,7 @@
 #include "app/navigator.h"
 #include "calc/inputtexts.h"
 #include "cardata/cardata.h"
+#include "cardata/inputs.h"
 #include "platform/platform.h"
 
 class QAction;

@@ -125,7 +125,9 @@ SimplePageDef wheelbaseDef() {
     s.caption = "Wheelbase";
     s.group = InputGroup::Wheelbase;
     s.next = Tab::TireCenters;
-    s.rows = {{Input::Wheelbase, "A:", "Distance from center of front wheel to center of corresponding rear wheel. (inches)"}};
+    s.rows = {
+        {Input::Wheelbase, "A:",
+         "Distance from center of front wheel to center of corresponding rear wheel. (inches)"}};
     s.conversions = true;
     s.notes = {"If the wheel base for the passenger side is different than that of the driver side "
                "enter the average of the two sides in the box below. "};
@@ -142,10 +144,14 @@ SimplePageDef tireCentersDef() {
     s.caption = "Tire Centers";
     s.group = InputGroup::TireCenters;
     s.next = Tab::ScaleWeight;
-    s.rows = {{Input::TireCenterRF, "A:", "Distance from center of right front tire to chassis centerline.  (inches)"},
-              {Input::TireCenterLF, "B:", "Distance from center of left front tire to chassis centerline.  (inches)"},
-              {Input::TireCenterRR, "C:", "Distance from center of right rear tire to chassis  centerline.  (inches)"},
-              {Input::TireCenterLR, "D:", "Distance from center of left rear tire to chassis  centerline.  (inches)"}};
+    s.rows = {{Input::TireCenterRF,
+               "A:", "Distance from center of right front tire to chassis centerline.  (inches)"},
+              {Input::TireCenterLF,
+               "B:", "Distance from center of left front tire to chassis centerline.  (inches)"},
+              {Input::TireCenterRR,
+               "C:", "Distance from center of right rear tire to chassis  centerline.  (inches)"},
+              {Input::TireCenterLR,
+               "D:", "Distance from center of left rear tire to chassis  centerline.  (inches)"}};
     s.conversions = true;
     s.diagram = Diagram::TireCenters;
     s.button = 1;
@@ -162,9 +168,11 @@ SimplePageDef centerOfGravityDef() {
     s.group = InputGroup::CenterOfGravity;
     s.rows = {{Input::TotalWeight, "A:", "Total weight of car.  (pounds)"},
               {Input::RollingRadius, "B:", "Rolling radius.  (inches)"},
-              {Input::FrontWeightLevel, "C:", "Total weight on both front wheels before car is jacked up.  (pounds)"},
+              {Input::FrontWeightLevel,
+               "C:", "Total weight on both front wheels before car is jacked up.  (pounds)"},
               {Input::RearLift, "D:", "Height rear tires are elevated from scales.  (inches)"},
-              {Input::FrontWeightLifted, "E:", "Total weight on both front wheels after car is jacked up.  (pounds)"}};
+              {Input::FrontWeightLifted,
+               "E:", "Total weight on both front wheels after car is jacked up.  (pounds)"}};
     s.conversions = true;
     s.diagram = Diagram::CenterOfGravity;
     s.button = 2;
@@ -213,8 +221,7 @@ SimplePageDef unsprungWeightDef() {
     s.diagram = Diagram::UnsprungWeight;
     s.button = 4;
     s.clearButton = 4;
-    s.tabOrder = {Input::UnsprungLF, Input::UnsprungRF, Input::UnsprungLR,
-                  Input::UnsprungRR};
+    s.tabOrder = {Input::UnsprungLF, Input::UnsprungRF, Input::UnsprungLR, Input::UnsprungRR};
     return s;
 }
 
@@ -223,8 +230,10 @@ SimplePageDef rearRollCenterDef() {
     s.frameName = "frmrearrollcenter";
     s.caption = "Rear Roll Center";
     s.group = InputGroup::RearRollCenter;
-    s.rows = {{Input::PanhardAxleHeight, "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
-              {Input::PanhardFrameHeight, "B:", "Distance from Panhard Bar (frame attachment) to the ground.  (inches)"}};
+    s.rows = {{Input::PanhardAxleHeight,
+               "A:", "Distance from Panhard Bar (axle attachment)  to the ground.  (inches)"},
+              {Input::PanhardFrameHeight,
+               "B:", "Distance from Panhard Bar (frame attachment) to the ground.  (inches)"}};
     s.conversions = true;
     s.diagram = Diagram::RearRollCenter;
     s.button = 8;

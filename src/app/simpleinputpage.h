@@ -25,8 +25,10 @@ struct SimplePageDef {
     };
     QString frameName;  // frmwheelbase
     QString caption;    // "Wheelbase"
-    InputGroup group = InputGroup::Wheelbase;  // its boxes: Clear empties them, Enter in the last goes to Apply
-    Tab next = Tab::Instructions;  // where Apply goes when the page has nothing to calculate
+    // Its boxes: Clear empties them, Enter in the last goes to Apply.
+    InputGroup group = InputGroup::Wheelbase;
+    // Where Apply goes when the page has nothing to calculate.
+    Tab next = Tab::Instructions;
     bool fourWheels = false;  // rows are then right front, left front, right rear, left rear
     std::vector<Row> rows;
     bool conversions = false;

@@ -81,14 +81,14 @@ private slots:
         {
             Running r;
             measuredCar(r);
-            r.input().selectTab(7);
+            r.input().selectTab(Tab::Fuel);
             click(&r.input(), "btnapply5");
             save(r, "fuel");
         }
         {
             Running r;
             measuredCar(r);
-            r.input().selectTab(8);
+            r.input().selectTab(Tab::AddWeight);
             for (auto [i, t] : {std::pair{22, "10"}, {23, "-20"}, {24, "15"}, {25, "100"}})
                 r.input().inputs().setText(i, t);
             click(&r.input(), "btnapply6");

@@ -10,10 +10,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "app/inputboxes.h"
-#include "app/inputcontext.h"
+#include "app/navigator.h"
+#include "calc/inputtexts.h"
+#include "cardata/cardata.h"
+#include "cardata/inputs.h"
 #include "support/guifixture.h"
 
 namespace veltrace::test {
@@ -50,41 +54,54 @@ inline const std::array<QString, 36>& armLabels() {
     return labels;
 }
 
-struct Harness : GuiFixture {
+// The window around the pages: records what they ask of it.
+struct Harness : GuiFixture, Navigator {
     CarData car;
     InputTexts inputs;
     InputBoxes boxes{inputs};
     CommonDialog dialog;
     QWidget window;
+    // The check marks of the Motion Ratios screens' menu items.
     QAction left{QStringLiteral("Left Front")};
     QAction right{QStringLiteral("Right Front")};
     QAction rear{QStringLiteral("Rear")};
-    InputContext ctx{platform, car, inputs, boxes, dialog, &window};
 
-    std::vector<int> tabs;           // selectTab calls
+    std::vector<Tab> tabs;           // selectTab calls
     std::vector<bool> windowStates;  // setWindowEnabled calls
+    std::vector<Result> results;     // showResult calls
     int unchecks = 0;
     int worksheets = 0;
     int helps = 0;
-    std::function<void(int)> onTab;  // what re-entering a tab runs
+    std::function<void(Tab)> onTab;  // what re-entering a tab runs
 
     Harness() {
         for (QAction* a : {&left, &right, &rear}) a->setCheckable(true);
-        ctx.mnuleftfront = &left;
-        ctx.mnurightfront = &right;
-        ctx.mnurear = &rear;
-        ctx.selectTab = [this](int t) {
-            tabs.push_back(t);
-            if (onTab) onTab(t);
-        };
-        ctx.setWindowEnabled = [this](bool on) { windowStates.push_back(on); };
-        ctx.mnuuncheck = [this] {
-            ++unchecks;
-            for (QAction* a : {&left, &right, &rear}) a->setChecked(false);
-        };
-        ctx.printWorksheets = [this] { ++worksheets; };
-        ctx.showHelp = [this] { ++helps; };
         new QVBoxLayout(&window);
+    }
+
+    void selectTab(Tab t) override {
+        tabs.push_back(t);
+        if (onTab) onTab(t);
+    }
+    void setWindowEnabled(bool on) override { windowStates.push_back(on); }
+    void showResult(Result r) override { results.push_back(r); }
+    bool motionScreenChecked(MotionScreen s) const override {
+        return motionItem(s)->isChecked();
+    }
+    void checkMotionScreen(MotionScreen s) override {
+        uncheck();
+        motionItem(s)->setChecked(true);
+    }
+    void printWorksheets() override { ++worksheets; }
+    void showArmHelp() override { ++helps; }
+
+    void uncheck() {
+        ++unchecks;
+        for (QAction* a : {&left, &right, &rear}) a->setChecked(false);
+    }
+    QAction* motionItem(MotionScreen s) const {
+        const QAction* items[] = {&left, &right, &rear};
+        return const_cast<QAction*>(items[static_cast<int>(s)]);
     }
 
     void add(QWidget* page) { window.layout()->addWidget(page); }

@@ -32,7 +32,9 @@ class TestFrontRollCenter : public QObject {
     struct Setup {
         Harness h;
         FrontRollCenterPage* page;
-        Setup() : page(new FrontRollCenterPage(h.ctx, test::armLabels(), &h.window)) {
+        Setup()
+            : page(new FrontRollCenterPage(h.car, h.inputs, h.platform, h.dialog, h,
+                                           test::armLabels(), &h.window)) {
             h.add(page);
         }
         void type(const QString& a, const QString& b, const QString& c) {
@@ -146,8 +148,8 @@ private slots:
     void applyStoresOnlyOnScreen12() {
         Setup s;
         symmetricCar(s.h.car);
-        s.h.inputs.setText(1, "30");
-        s.h.inputs.setText(2, "30");
+        s.h.inputs.setText(Input::TireCenterRF, "30");
+        s.h.inputs.setText(Input::TireCenterLF, "30");
         s.page->resetToScreen1();
         for (int i = 1; i < 7; ++i) s.page->next();
         QCOMPARE(s.page->screen(), 7);
@@ -174,15 +176,15 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("ballJointAbovePivot");  // dxB = 0
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QList<int>>("tabs");
-        QTest::newRow("a zero point") << 17 << "30" << int(Answer::Ok) << false
-                                      << "Suspension Error" << QList<int>{};
-        QTest::newRow("no tire centre, OK") << -1 << "0" << int(Answer::Ok) << false
-                                            << "Data Error" << QList<int>{3};
-        QTest::newRow("no tire centre, Cancel") << -1 << "0" << int(Answer::Cancel) << false
-                                                << "Data Error" << QList<int>{};
-        QTest::newRow("ball joint over the pivot") << -1 << "30" << int(Answer::Ok) << true
-                                                   << "Data Error" << QList<int>{};
+        QTest::addColumn<QList<Tab>>("tabs");
+        QTest::newRow("a zero point")
+            << 17 << "30" << int(Answer::Ok) << false << "Suspension Error" << QList<Tab>{};
+        QTest::newRow("no tire centre, OK") << -1 << "0" << int(Answer::Ok) << false << "Data Error"
+                                            << QList<Tab>{Tab::TireCenters};
+        QTest::newRow("no tire centre, Cancel")
+            << -1 << "0" << int(Answer::Cancel) << false << "Data Error" << QList<Tab>{};
+        QTest::newRow("ball joint over the pivot")
+            << -1 << "30" << int(Answer::Ok) << true << "Data Error" << QList<Tab>{};
     }
     void applyFailures() {
         QFETCH(int, zeroArm);
@@ -190,14 +192,14 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, ballJointAbovePivot);
         QFETCH(QString, title);
-        QFETCH(QList<int>, tabs);
+        QFETCH(QList<Tab>, tabs);
         Setup s;
         symmetricCar(s.h.car);
         if (zeroArm >= 0) s.h.car.arm(zeroArm) = 0;
         if (ballJointAbovePivot) s.h.car.armpoints[AxisX][BallJoint][LeftUpper] = 12;
         s.h.car.rollcenters[1][0] = 2.5;
-        s.h.inputs.setText(1, tireRight.toStdString());
-        s.h.inputs.setText(2, "30");
+        s.h.inputs.setText(Input::TireCenterRF, tireRight.toStdString());
+        s.h.inputs.setText(Input::TireCenterLF, "30");
         s.h.platform.answers.push_back(Answer(answer));
         s.page->apply();
         QCOMPARE(s.h.platform.shown.size(), size_t(1));
@@ -205,7 +207,7 @@ private slots:
         if (zeroArm >= 0) QCOMPARE(s.h.platform.shown[0], msg::suspensionError);
         if (tireRight == "0") QCOMPARE(s.h.platform.shown[0], msg::frcTireCenters);
         if (ballJointAbovePivot) QCOMPARE(s.h.platform.shown[0], msg::frcDataError);
-        QCOMPARE(QList<int>(s.h.tabs.begin(), s.h.tabs.end()), tabs);
+        QCOMPARE(QList<Tab>(s.h.tabs.begin(), s.h.tabs.end()), tabs);
         QVERIFY(s.h.windowStates.empty());
         QVERIFY(!s.page->rcDialog()->isVisible());
         QCOMPARE(s.h.car.rollcenters[1][0], 2.5);
@@ -245,24 +247,24 @@ private slots:
 
     void rcDialogOkayMovesOnCancelStays_data() {
         QTest::addColumn<bool>("okay");
-        QTest::addColumn<QList<int>>("tabs");
-        QTest::newRow("Okay") << true << QList<int>{11};
-        QTest::newRow("Cancel") << false << QList<int>{};
+        QTest::addColumn<QList<Tab>>("tabs");
+        QTest::newRow("Okay") << true << QList<Tab>{Tab::RearRollCenter};
+        QTest::newRow("Cancel") << false << QList<Tab>{};
     }
     void rcDialogOkayMovesOnCancelStays() {
         QFETCH(bool, okay);
-        QFETCH(QList<int>, tabs);
+        QFETCH(QList<Tab>, tabs);
         Setup s;
         symmetricCar(s.h.car);
-        s.h.inputs.setText(1, "30");
-        s.h.inputs.setText(2, "30");
+        s.h.inputs.setText(Input::TireCenterRF, "30");
+        s.h.inputs.setText(Input::TireCenterLF, "30");
         s.page->apply();
         RcDialog* rc = s.page->rcDialog();
         QVERIFY(rc->isVisible());
         (okay ? rc->okayButton() : rc->cancelButton())->click();
         QVERIFY(!rc->isVisible());
         QCOMPARE(s.h.windowStates, (std::vector<bool>{false, true}));
-        QCOMPARE(QList<int>(s.h.tabs.begin(), s.h.tabs.end()), tabs);
+        QCOMPARE(QList<Tab>(s.h.tabs.begin(), s.h.tabs.end()), tabs);
         // It opens again, enabled, on the next Apply.
         s.page->apply();
         QVERIFY(rc->isVisible() && rc->isEnabled());

@@ -31,7 +31,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             f->answer({Answer::Cancel, Answer::No});
             f->window->menuItem("mnufrntrollcenter")->trigger();
-            QCOMPARE(f->window->currentTab(), 10);
+            QCOMPARE(f->window->currentTab(), Tab::FrontRollCenter);
             QVERIFY(f->window->frame(9)->isVisible());
             QCOMPARE(f->focus(), frc()->boxA());
             QVERIFY(frc()->boxA()->isHighlighted());
@@ -44,14 +44,14 @@ private slots:
         QTemporaryDir dir;
         f->answer({Answer::Ok});
         f->platform.files = {test::writeKmr(dir.path(), "Ford")};
-        f->window->selectTab(10);
+        f->window->selectTab(Tab::FrontRollCenter);
         QCOMPARE(f->car().armpoints[AxisY][BallJoint][RightLower],
                  test::kmrValue(AxisY, BallJoint, RightLower));
         QCOMPARE(frc()->boxB()->text(), QString("11"));
         QVERIFY(frc()->fordBox()->isChecked());
         QCOMPARE(f->focus(), frc()->boxA());
         // Box A is no longer 0: no offer the next time.
-        f->window->selectTab(10);
+        f->window->selectTab(Tab::FrontRollCenter);
         VT_CHECK_NO_SURPRISES(*f);
     }
 
@@ -59,7 +59,7 @@ private slots:
         f->load(kCompleteCar);
         test::symmetricCar(f->car());
         frc()->resetToScreen1();
-        f->window->selectTab(10);  // box A reads 12: no offer
+        f->window->selectTab(Tab::FrontRollCenter);  // box A reads 12: no offer
         for (int i = 1; i < 12; ++i) frc()->next();
         frc()->findChild<QPushButton*>("btnfrcapply")->click();
         RcDialog* rc = frc()->rcDialog();
@@ -71,20 +71,20 @@ private slots:
         rc->okayButton()->click();
         QVERIFY(!rc->isVisible());
         QVERIFY(f->window->isEnabled());
-        QCOMPARE(f->window->currentTab(), 11);
+        QCOMPARE(f->window->currentTab(), Tab::RearRollCenter);
         VT_CHECK_NO_SURPRISES(*f);
     }
 
     void tireCentreMessageLandsOnTab3() {
         f->load(kCompleteCar);
-        f->set(1, "0");
+        f->set(Input::TireCenterRF, "0");
         test::symmetricCar(f->car());
         frc()->resetToScreen1();
-        f->window->selectTab(10);
+        f->window->selectTab(Tab::FrontRollCenter);
         f->answer({Answer::Ok});
         frc()->apply();
         QCOMPARE(f->platform.shown.back(), msg::frcTireCenters);
-        QCOMPARE(f->window->currentTab(), 3);
+        QCOMPARE(f->window->currentTab(), Tab::TireCenters);
         QVERIFY(f->window->isEnabled());
     }
 
@@ -105,7 +105,7 @@ private slots:
     // F3 in a highlighted A-arm box keeps its value, then the window asks.
     void functionKeyInAnArmBox() {
         frc()->boxA()->setText("5");
-        f->window->selectTab(10);
+        f->window->selectTab(Tab::FrontRollCenter);
         QVERIFY(frc()->boxA()->isHighlighted());
         f->answer({Answer::No});
         QTest::keyClick(frc()->boxA(), Qt::Key_F3);
@@ -116,32 +116,32 @@ private slots:
     }
 
     void motionRatioChainToTheSwayBar() {
-        f->car().arm(12) = 18.5;
-        f->window->selectTab(12);
-        QCOMPARE(f->text(35), QString("18.5"));
-        QVERIFY(f->box(35)->isHidden());
-        QCOMPARE(f->focus(), f->box(32));
+        f->car().arm(armFlat(AxisX, FrontPivot, LeftLower)) = 18.5;
+        f->window->selectTab(Tab::MotionRatios);
+        QCOMPARE(f->text(Input::LFCenterlineToPivot), QString("18.5"));
+        QVERIFY(f->box(Input::LFCenterlineToPivot)->isHidden());
+        QCOMPARE(f->focus(), f->box(Input::LFPivotToSpring));
         MotionRatioPages* mr = f->window->motionRatioPages();
         mr->nextButton(0)->click();
         QVERIFY(mr->frame(1)->isVisible());
         QVERIFY(!mr->frame(0)->isVisible());
-        QCOMPARE(f->focus(), f->box(36));
-        QVERIFY(!f->box(39)->isHidden());  // the right lower arm is still 0
+        QCOMPARE(f->focus(), f->box(Input::RFPivotToSpring));
+        QVERIFY(!f->box(Input::RFCenterlineToPivot)->isHidden());  // the right lower arm is still 0
         mr->nextButton(1)->click();
-        QCOMPARE(f->focus(), f->box(40));
-        QTest::keyClick(f->box(43), Qt::Key_Return);
-        f->box(43)->setFocus();
-        QTest::keyClick(f->box(43), Qt::Key_Return);
+        QCOMPARE(f->focus(), f->box(Input::LRSpringToCenterline));
+        QTest::keyClick(f->box(Input::RRSpringAngle), Qt::Key_Return);
+        f->box(Input::RRSpringAngle)->setFocus();
+        QTest::keyClick(f->box(Input::RRSpringAngle), Qt::Key_Return);
         QCOMPARE(f->focus(), mr->backButton(2));
         f->car().swaybartype = "stock";
         mr->applyButton()->click();
-        QCOMPARE(f->window->currentTab(), 13);
+        QCOMPARE(f->window->currentTab(), Tab::SwayBar);
         SwayBarPage* sway = f->window->swayBarPage();
         QVERIFY(sway->stockBox()->isChecked());
-        QCOMPARE(f->focus(), f->box(44));
+        QCOMPARE(f->focus(), f->box(Input::SwayBarOuter));
         QCOMPARE(sway->visibleView(), int(SwayBarPage::Stock));
         sway->applyButton()->click();
-        QCOMPARE(f->window->currentTab(), 14);
+        QCOMPARE(f->window->currentTab(), Tab::SpringRates);
         VT_CHECK_NO_SURPRISES(*f);
     }
 
@@ -154,7 +154,7 @@ private slots:
                 f->car().suspstyle = ford ? "Ford" : "";
                 frc()->resetToScreen1();
                 f->answer({Answer::Cancel, Answer::No});  // no import, no worksheets
-                f->window->selectTab(10);
+                f->window->selectTab(Tab::FrontRollCenter);
                 QSet<QString> sizes;
                 for (int n = 1; n <= 12; ++n) {
                     if (n > 1) frc()->next();
@@ -173,7 +173,7 @@ private slots:
     // the sway bar views and the fuel, weight and rear roll center tabs.
     void screenshots() {
         test::symmetricCar(f->car());
-        f->car().arm(12) = 18.5;
+        f->car().arm(armFlat(AxisX, FrontPivot, LeftLower)) = 18.5;
         for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1920, 1080)}) {
             f->window->resize(InputWindow::startupSize(screen));
             const QString suffix = QStringLiteral("%1x%2.png").arg(screen.width()).arg(screen.height());
@@ -184,7 +184,7 @@ private slots:
             for (bool ford : {false, true}) {
                 f->car().suspstyle = ford ? "Ford" : "";
                 frc()->resetToScreen1();
-                f->window->selectTab(10);
+                f->window->selectTab(Tab::FrontRollCenter);
                 for (int n = 1; n <= 12; ++n) {
                     if (n > 1) frc()->next();
                     save(QStringLiteral("frc-%1-%2").arg(ford ? "ford" : "gm").arg(n, 2, 10, QChar('0')));
@@ -193,21 +193,21 @@ private slots:
             for (const char* item : {"mnuleftfront", "mnurightfront", "mnurear"}) {
                 f->window->mnuuncheck();
                 f->window->menuItem(item)->setChecked(true);
-                f->window->selectTab(12);
+                f->window->selectTab(Tab::MotionRatios);
                 save(QStringLiteral("mr-%1").arg(QLatin1String(item).mid(3)));
             }
             f->car().swaybartype = "nascar";
-            f->window->selectTab(13);
-            for (int box : {44, 46, 47}) {
+            f->window->selectTab(Tab::SwayBar);
+            for (Input::Id box : {Input::SwayBarOuter, Input::SwayBarLength, Input::SwayBarArm}) {
                 f->box(box)->setFocus();
-                save(QStringLiteral("swaybar-%1").arg(box));
+                save(QStringLiteral("swaybar-%1").arg(int(box)));
             }
             f->car().swaybartype = "stock";
-            f->window->selectTab(13);
+            f->window->selectTab(Tab::SwayBar);
             save(QStringLiteral("swaybar-stock"));
-            for (int tab : {7, 8, 9, 11}) {
+            for (Tab tab : {Tab::Fuel, Tab::AddWeight, Tab::SubtractWeight, Tab::RearRollCenter}) {
                 f->window->selectTab(tab);
-                save(QStringLiteral("tab-%1").arg(tab, 2, 10, QChar('0')));
+                save(QStringLiteral("tab-%1").arg(stripIndex(tab) + 1, 2, 10, QChar('0')));
             }
         }
     }

@@ -18,7 +18,7 @@ class TestMotionRatioSwayBar : public QObject {
 
     // The Sway Bar tab on a shown, active host; null if it could not be shown.
     static SwayBarPage* swayBarShown(Harness& h) {
-        auto* page = new SwayBarPage(h.ctx, &h.window);
+        auto* page = new SwayBarPage(h.car, h.boxes, h, &h.window);
         h.add(page);
         return h.showActive() ? page : nullptr;
     }
@@ -27,11 +27,11 @@ class TestMotionRatioSwayBar : public QObject {
     // pages' handler again.
     struct MotionRatios {
         Harness h;
-        MotionRatioPages pages{h.ctx, &h.window};
+        MotionRatioPages pages{h.car, h.boxes, h, &h.window};
         MotionRatios() {
             for (int i = 0; i < 3; ++i) h.add(pages.frame(i));
-            h.onTab = [this](int t) {
-                if (t == 12) pages.enter();
+            h.onTab = [this](Tab t) {
+                if (t == Tab::MotionRatios) pages.enter();
             };
         }
         int shownFrame() const {
@@ -49,7 +49,7 @@ class TestMotionRatioSwayBar : public QObject {
                 if (a->isChecked()) s += a->text() + ";";
             return s;
         }
-        void pressEnter(int box) {
+        void pressEnter(Input::Id box) {
             h.boxes.box(box)->setFocus();
             QTest::keyClick(h.boxes.box(box), Qt::Key_Return);
         }
@@ -69,14 +69,14 @@ private slots:
         QFETCH(QString, box35);
         MotionRatios m;
         QVERIFY(m.h.showActive());
-        m.h.car.arm(12) = pivot;  // left lower arm, front pivot to centerline
-        m.h.inputs.setText(35, "3");
+        m.h.car.arm(armFlat(AxisX, FrontPivot, LeftLower)) = pivot;
+        m.h.inputs.setText(Input::LFCenterlineToPivot, "3");
         m.h.right.setChecked(false);
         m.pages.enter();
         QCOMPARE(m.shownFrame(), 0);
         QCOMPARE(m.checkedItems(), QString("Left Front;"));
-        QCOMPARE(m.h.boxes.box(35)->text(), box35);
-        QCOMPARE(!m.h.boxes.box(35)->isHidden(), dShown);
+        QCOMPARE(m.h.boxes.box(Input::LFCenterlineToPivot)->text(), box35);
+        QCOMPARE(!m.h.boxes.box(Input::LFCenterlineToPivot)->isHidden(), dShown);
         const auto labels = m.pages.frame(0)->findChildren<QLabel*>();
         int dRows = 0;
         for (QLabel* l : labels)
@@ -85,19 +85,19 @@ private slots:
                 !l->isHidden())
                 ++dRows;
         QCOMPARE(dRows, dShown ? 2 : 0);
-        QVERIFY(m.h.boxes.box(32)->hasFocus());
+        QVERIFY(m.h.boxes.box(Input::LFPivotToSpring)->hasFocus());
     }
 
     void rightFrontUsesTheRightLowerArm() {
         MotionRatios m;
         QVERIFY(m.h.showActive());
-        m.h.car.arm(30) = 7.25;
+        m.h.car.arm(armFlat(AxisX, FrontPivot, RightLower)) = 7.25;
         m.h.right.setChecked(true);
         m.pages.enter();
         QCOMPARE(m.shownFrame(), 1);
-        QCOMPARE(m.h.boxes.box(39)->text(), QString("7.25"));
-        QVERIFY(m.h.boxes.box(39)->isHidden());
-        QVERIFY(m.h.boxes.box(36)->hasFocus());
+        QCOMPARE(m.h.boxes.box(Input::RFCenterlineToPivot)->text(), QString("7.25"));
+        QVERIFY(m.h.boxes.box(Input::RFCenterlineToPivot)->isHidden());
+        QVERIFY(m.h.boxes.box(Input::RFPivotToSpring)->hasFocus());
         QCOMPARE(m.h.unchecks, 0);  // the right front screen leaves the marks alone
     }
 
@@ -107,7 +107,7 @@ private slots:
         m.h.rear.setChecked(true);
         m.pages.enter();
         QCOMPARE(m.shownFrame(), 2);
-        QVERIFY(m.h.boxes.box(40)->hasFocus());
+        QVERIFY(m.h.boxes.box(Input::LRSpringToCenterline)->hasFocus());
         QCOMPARE(m.checkedItems(), QString("Rear;"));
     }
 
@@ -130,55 +130,60 @@ private slots:
         };
         for (const Step& st : steps) {
             QTest::mouseClick(st.button, Qt::LeftButton);
-            QCOMPARE(m.h.tabs.back(), 12);
+            QCOMPARE(m.h.tabs.back(), Tab::MotionRatios);
             QCOMPARE(m.shownFrame(), st.frame);
             QCOMPARE(m.checkedItems(), st.checked);
         }
         QTest::mouseClick(m.pages.nextButton(0), Qt::LeftButton);
         QTest::mouseClick(m.pages.nextButton(1), Qt::LeftButton);
         QTest::mouseClick(m.pages.applyButton(), Qt::LeftButton);
-        QCOMPARE(m.h.tabs.back(), 13);
+        QCOMPARE(m.h.tabs.back(), Tab::SwayBar);
     }
 
     void clearZeroesItsScreen() {
         MotionRatios m;
-        for (int i = 32; i < 44; ++i) m.h.inputs.setText(i, "5");
+        const InputGroup screens[] = {InputGroup::MotionLeftFront, InputGroup::MotionRightFront,
+                                      InputGroup::MotionRear};
+        for (InputGroup g : screens)
+            for (int k = 0; k < 4; ++k) m.h.inputs.setText(inputsOf(g)[k], "5");
         m.h.right.setChecked(true);
         m.pages.enter();
         m.pages.clearButton(1)->click();
-        for (int i = 32; i < 44; ++i)
-            QCOMPARE(QString::fromStdString(m.h.inputs.text(i)),
-                     QString(i >= 36 && i <= 39 ? "0" : "5"));
+        for (InputGroup g : screens)
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(QString::fromStdString(m.h.inputs.text(inputsOf(g)[k])),
+                         QString(g == InputGroup::MotionRightFront ? "0" : "5"));
         // A hidden D box cleared this way is filled again on the next showing.
-        m.h.car.arm(30) = 9;
+        m.h.car.arm(armFlat(AxisX, FrontPivot, RightLower)) = 9;
         m.pages.enter();
         m.pages.clearButton(1)->click();
-        QCOMPARE(m.h.inputs.text(39), std::string("0"));
+        QCOMPARE(m.h.inputs.text(Input::RFCenterlineToPivot), std::string("0"));
         m.pages.enter();
-        QCOMPARE(m.h.inputs.text(39), std::string("9"));
+        QCOMPARE(m.h.inputs.text(Input::RFCenterlineToPivot), std::string("9"));
     }
 
     void enterMovesTheFocus_data() {
         QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<Input::Id>("box");
         QTest::addColumn<bool>("dHidden");
         QTest::addColumn<QString>("target");
-        QTest::newRow("32 to 33") << 0 << 32 << false << "txtinput33";
-        QTest::newRow("35 to Next") << 0 << 35 << false << "btnmrnext0";
-        QTest::newRow("34 past a hidden D") << 0 << 34 << true << "btnmrnext0";
-        QTest::newRow("38 to 39") << 1 << 38 << false << "txtinput39";
-        QTest::newRow("39 to Back") << 1 << 39 << false << "btnmrback1";
-        QTest::newRow("42 to 43") << 2 << 42 << false << "txtinput43";
-        QTest::newRow("43 to Back") << 2 << 43 << false << "btnmrback2";
+        QTest::newRow("32 to 33") << 0 << Input::LFPivotToSpring << false << "txtinput33";
+        QTest::newRow("35 to Next") << 0 << Input::LFCenterlineToPivot << false << "btnmrnext0";
+        QTest::newRow("34 past a hidden D")
+            << 0 << Input::LFPivotToBallJoint << true << "btnmrnext0";
+        QTest::newRow("38 to 39") << 1 << Input::RFPivotToBallJoint << false << "txtinput39";
+        QTest::newRow("39 to Back") << 1 << Input::RFCenterlineToPivot << false << "btnmrback1";
+        QTest::newRow("42 to 43") << 2 << Input::LRSpringAngle << false << "txtinput43";
+        QTest::newRow("43 to Back") << 2 << Input::RRSpringAngle << false << "btnmrback2";
     }
     void enterMovesTheFocus() {
         QFETCH(int, screen);
-        QFETCH(int, box);
+        QFETCH(Input::Id, box);
         QFETCH(bool, dHidden);
         QFETCH(QString, target);
         MotionRatios m;
         QVERIFY(m.h.showActive());
-        if (dHidden) m.h.car.arm(12) = 4;
+        if (dHidden) m.h.car.arm(armFlat(AxisX, FrontPivot, LeftLower)) = 4;
         QAction* items[] = {&m.h.left, &m.h.right, &m.h.rear};
         items[screen]->setChecked(true);
         m.pages.enter();
@@ -191,19 +196,22 @@ private slots:
 
     void swayBarDiagramByBoxAndKind_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<Input::Id>("box");
         QTest::addColumn<int>("view");
-        for (int box = 44; box <= 47; ++box)
-            QTest::addRow("stock %d", box) << "stock" << box << int(SwayBarPage::Stock);
-        QTest::newRow("nascar 44") << "nascar" << 44 << int(SwayBarPage::Diameters);
-        QTest::newRow("nascar 45") << "nascar" << 45 << int(SwayBarPage::Diameters);
-        QTest::newRow("nascar 46") << "nascar" << 46 << int(SwayBarPage::BarLength);
-        QTest::newRow("nascar 47") << "nascar" << 47 << int(SwayBarPage::ArmLength);
-        QTest::newRow("from a file, other") << "tube" << 47 << int(SwayBarPage::ArmLength);
+        const InputRange bar = inputsOf(InputGroup::SwayBar);
+        for (int k = 0; k < bar.count; ++k)
+            QTest::addRow("stock %c", 'A' + k) << "stock" << bar[k] << int(SwayBarPage::Stock);
+        QTest::newRow("nascar A") << "nascar" << Input::SwayBarOuter << int(SwayBarPage::Diameters);
+        QTest::newRow("nascar B") << "nascar" << Input::SwayBarInner << int(SwayBarPage::Diameters);
+        QTest::newRow("nascar C") << "nascar" << Input::SwayBarLength
+                                  << int(SwayBarPage::BarLength);
+        QTest::newRow("nascar D") << "nascar" << Input::SwayBarArm << int(SwayBarPage::ArmLength);
+        QTest::newRow("from a file, other")
+            << "tube" << Input::SwayBarArm << int(SwayBarPage::ArmLength);
     }
     void swayBarDiagramByBoxAndKind() {
         QFETCH(QString, kind);
-        QFETCH(int, box);
+        QFETCH(Input::Id, box);
         QFETCH(int, view);
         Harness h;
         SwayBarPage* page = swayBarShown(h);
@@ -233,10 +241,10 @@ private slots:
         QVERIFY(page);
         page->stockBox()->setChecked(checkedBefore);
         h.car.swaybartype = kind.toStdString();
-        h.boxes.box(46)->setFocus();
+        h.boxes.box(Input::SwayBarLength)->setFocus();
         page->enter();
         QCOMPARE(page->stockBox()->isChecked(), checkedAfter);
-        QVERIFY(h.boxes.box(44)->hasFocus());
+        QVERIFY(h.boxes.box(Input::SwayBarOuter)->hasFocus());
         if (kind != "tube") QCOMPARE(QString::fromStdString(h.car.swaybartype), kind);
     }
 
@@ -244,12 +252,12 @@ private slots:
         Harness h;
         SwayBarPage* page = swayBarShown(h);
         QVERIFY(page);
-        h.boxes.box(46)->setFocus();
+        h.boxes.box(Input::SwayBarLength)->setFocus();
         QTest::mouseClick(page->stockBox(), Qt::LeftButton, {}, QPoint(8, 10));
         QCOMPARE(h.car.swaybartype, std::string("stock"));
-        QVERIFY(h.boxes.box(44)->hasFocus());
+        QVERIFY(h.boxes.box(Input::SwayBarOuter)->hasFocus());
         QCOMPARE(page->visibleView(), int(SwayBarPage::Stock));
-        page->stockBox()->setChecked(false);  // from code, box 44 keeps the focus
+        page->stockBox()->setChecked(false);  // from code, box A keeps the focus
         QCOMPARE(h.car.swaybartype, std::string("nascar"));
         QCOMPARE(page->visibleView(), int(SwayBarPage::Diameters));
         h.car.swaybartype = "stock";
@@ -261,18 +269,20 @@ private slots:
         Harness h;
         SwayBarPage* page = swayBarShown(h);
         QVERIFY(page);
-        h.boxes.box(46)->setFocus();
-        QTest::keyClick(h.boxes.box(46), Qt::Key_Return);
-        QVERIFY(h.boxes.box(47)->hasFocus());
-        QTest::keyClick(h.boxes.box(47), Qt::Key_Return);
+        h.boxes.box(Input::SwayBarLength)->setFocus();
+        QTest::keyClick(h.boxes.box(Input::SwayBarLength), Qt::Key_Return);
+        QVERIFY(h.boxes.box(Input::SwayBarArm)->hasFocus());
+        QTest::keyClick(h.boxes.box(Input::SwayBarArm), Qt::Key_Return);
         QVERIFY(page->applyButton()->hasFocus());
         QVERIFY(h.tabs.empty());  // Enter never presses a button
         page->applyButton()->click();
-        QCOMPARE(h.tabs, std::vector<int>{14});
-        for (int i = 43; i <= 48; ++i) h.inputs.setText(i, "2");
+        QCOMPARE(h.tabs, std::vector<Tab>{Tab::SpringRates});
+        // Its neighbours on either side stay.
+        const InputRange bar = inputsOf(InputGroup::SwayBar);
+        for (int i = bar.first - 1; i <= bar.first + bar.count; ++i) h.inputs.setText(i, "2");
         page->clearButton()->click();
-        for (int i = 43; i <= 48; ++i)
-            QCOMPARE(h.inputs.text(i), std::string(i >= 44 && i <= 47 ? "0" : "2"));
+        for (int i = bar.first - 1; i <= bar.first + bar.count; ++i)
+            QCOMPARE(h.inputs.text(i), std::string(bar.contains(i) ? "0" : "2"));
     }
 
     // --- Pictures of the screens for a human to look at.
@@ -282,14 +292,14 @@ private slots:
             const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
             {
                 MotionRatios m;
-                m.h.car.arm(12) = 18.5;
+                m.h.car.arm(armFlat(AxisX, FrontPivot, LeftLower)) = 18.5;
                 m.h.window.resize(size);
                 m.h.window.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&m.h.window));
                 const char* const names[] = {"leftfront", "rightfront", "rear"};
                 QAction* items[] = {&m.h.left, &m.h.right, &m.h.rear};
                 for (int i = 0; i < 3; ++i) {
-                    m.h.ctx.mnuuncheck();
+                    m.h.uncheck();
                     items[i]->setChecked(true);
                     m.pages.enter();
                     QCoreApplication::processEvents();
@@ -299,13 +309,13 @@ private slots:
             }
             for (const char* kind : {"nascar", "stock"}) {
                 Harness h;
-                auto* page = new SwayBarPage(h.ctx, &h.window);
+                auto* page = new SwayBarPage(h.car, h.boxes, h, &h.window);
                 h.add(page);
                 h.window.resize(size);
                 QVERIFY(h.showActive());
                 h.car.swaybartype = kind;
                 page->enter();
-                h.boxes.box(46)->setFocus();
+                h.boxes.box(Input::SwayBarLength)->setFocus();
                 QCoreApplication::processEvents();
                 QVERIFY(h.window.grab().save(
                     QStringLiteral("%1/swaybar-%2-%3").arg(test::outDir("frontsusp"), kind, suffix)));

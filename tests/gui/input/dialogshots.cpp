@@ -101,28 +101,28 @@ int main(int argc, char** argv) {
                 w.car().armpoints[axis][point][arm] =
                     arm % 2 ? lower[point][axis] : upper[point][axis];
     w.frontRollCenterPage()->boxA()->setText("1");  // no import offer
-    w.selectTab(5);
+    w.selectTab(Tab::CenterOfGravity);
     w.findChild<QPushButton*>("btnapply2")->click();
     grab("dialog-cg");
     w.cgDialog()->cancelButton()->click();
-    w.selectTab(10);
+    w.selectTab(Tab::FrontRollCenter);
     w.findChild<QPushButton*>("btnfrcapply")->click();
     grab("dialog-rc");
     w.frontRollCenterPage()->rcDialog()->cancelButton()->click();
-    w.selectTab(11);
+    w.selectTab(Tab::RearRollCenter);
     w.findChild<QPushButton*>("btnapply8")->click();
     grab("dialog-rrc");
     w.rrcDialog()->cancelButton()->click();
     // The Add Weight page before and after Test.
     const char* weight[] = {"17", "61", "12", "33.3"};
     for (int k = 0; k < 4; ++k) w.inputs().setText(22 + k, weight[k]);
-    w.selectTab(8);
+    w.selectTab(Tab::AddWeight);
     grab("tab08-before");
     w.findChild<QPushButton*>("btnaddtest")->click();
     grab("tab08-tested");
     for (int k = 0; k < 4; ++k) w.inputs().setText(22 + k, "0");
     w.findChild<QPushButton*>("btnaddtest")->click();
-    w.selectTab(14);
+    w.selectTab(Tab::SpringRates);
     w.findChild<QPushButton*>("btnapply11")->click();
     grab("dialog-wr");
     w.wrDialog()->okayButton()->click();  // on to the analysis window

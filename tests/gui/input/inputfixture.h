@@ -21,12 +21,22 @@ namespace veltrace {
 
 // A car that every input calculation accepts. CG height 17.97 in.
 inline const std::vector<std::pair<int, const char*>> kCompleteCar = {
-    {0, "100"},  {1, "30"},   {2, "30"},   {3, "30"},   {4, "30"},   {5, "3200"}, {6, "13"},
-    {7, "1650"}, {8, "10"},   {9, "1666"}, {10, "800"}, {11, "850"}, {12, "750"}, {13, "800"},
-    {14, "90"},  {15, "90"},  {16, "120"}, {17, "120"}, {30, "11"},  {31, "14"},  {32, "9"},
-    {33, "12"},  {34, "16"},  {35, "8"},   {36, "9"},   {37, "12"},  {38, "16"},  {39, "8"},
-    {40, "20"},  {41, "20"},  {42, "10"},  {43, "10"},  {44, "1"},   {45, "0"},   {46, "40"},
-    {47, "10"},  {48, "400"}, {49, "400"}, {50, "175"}, {51, "175"}};
+    {Input::Wheelbase, "100"}, {Input::TireCenterRF, "30"}, {Input::TireCenterLF, "30"},
+    {Input::TireCenterRR, "30"}, {Input::TireCenterLR, "30"}, {Input::TotalWeight, "3200"},
+    {Input::RollingRadius, "13"}, {Input::FrontWeightLevel, "1650"}, {Input::RearLift, "10"},
+    {Input::FrontWeightLifted, "1666"}, {Input::ScaleRF, "800"}, {Input::ScaleLF, "850"},
+    {Input::ScaleRR, "750"}, {Input::ScaleLR, "800"}, {Input::UnsprungRF, "90"},
+    {Input::UnsprungLF, "90"}, {Input::UnsprungRR, "120"}, {Input::UnsprungLR, "120"},
+    {Input::PanhardAxleHeight, "11"}, {Input::PanhardFrameHeight, "14"},
+    {Input::LFPivotToSpring, "9"}, {Input::LFPivotToSwayBar, "12"},
+    {Input::LFPivotToBallJoint, "16"}, {Input::LFCenterlineToPivot, "8"},
+    {Input::RFPivotToSpring, "9"}, {Input::RFPivotToSwayBar, "12"},
+    {Input::RFPivotToBallJoint, "16"}, {Input::RFCenterlineToPivot, "8"},
+    {Input::LRSpringToCenterline, "20"}, {Input::RRSpringToCenterline, "20"},
+    {Input::LRSpringAngle, "10"}, {Input::RRSpringAngle, "10"}, {Input::SwayBarOuter, "1"},
+    {Input::SwayBarInner, "0"}, {Input::SwayBarLength, "40"}, {Input::SwayBarArm, "10"},
+    {Input::SpringRF, "400"}, {Input::SpringLF, "400"}, {Input::SpringRR, "175"},
+    {Input::SpringLR, "175"}};
 
 struct InputFixture : test::GuiFixture {
     std::unique_ptr<InputWindow> window;
@@ -36,8 +46,9 @@ struct InputFixture : test::GuiFixture {
     InputFixture() {
         FrcLabels labels;
         window = std::make_unique<InputWindow>(platform, labels.changefrm());
-        window->endProgram = [this] { ++ended; };
-        window->openAnalysis = [this](int tab, bool menu) { analysisOpened.push_back({tab, menu}); };
+        QObject::connect(window.get(), &InputWindow::endRequested, [this] { ++ended; });
+        QObject::connect(window.get(), &InputWindow::analysisRequested,
+                         [this](int tab, bool menu) { analysisOpened.push_back({tab, menu}); });
         window->startUp(QSize(800, 600));
         window->show();
         QApplication::setActiveWindow(window.get());

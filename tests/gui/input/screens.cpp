@@ -36,28 +36,29 @@ int main(int argc, char** argv) {
     };
     // A started A-arm screen makes no import offer.
     w.frontRollCenterPage()->boxA()->setText("1");
-    const int tabs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
-    for (int t : tabs) {
+    for (int i = 0; i < veltrace::kTabCount; ++i) {
+        const veltrace::Tab t = veltrace::tabAt(i);
+        if (t == veltrace::Tab::MotionRatios) continue;  // its three screens follow
         w.selectTab(t);
-        grab(QStringLiteral("tab%1").arg(t, 2, 10, QChar('0')));
+        grab(QStringLiteral("tab%1").arg(i + 1, 2, 10, QChar('0')));
     }
     for (const char* item : {"mnuleftfront", "mnurightfront", "mnurear"}) {
         w.mnuuncheck();
         w.menuItem(item)->setChecked(true);
-        w.selectTab(12);
+        w.selectTab(veltrace::Tab::MotionRatios);
         grab(QStringLiteral("tab12-%1").arg(item));
     }
     // The three result dialogs over a complete car.
     for (const auto& [i, t] : veltrace::kCompleteCar) w.inputs().setText(i, t);
-    w.selectTab(5);
+    w.selectTab(veltrace::Tab::CenterOfGravity);
     w.findChild<QPushButton*>("btnapply2")->click();
     grab("dialog-cg");
     w.cgDialog()->cancelButton()->click();
-    w.selectTab(11);
+    w.selectTab(veltrace::Tab::RearRollCenter);
     w.findChild<QPushButton*>("btnapply8")->click();
     grab("dialog-rrc");
     w.rrcDialog()->cancelButton()->click();
-    w.selectTab(14);
+    w.selectTab(veltrace::Tab::SpringRates);
     w.findChild<QPushButton*>("btnapply11")->click();
     grab("dialog-wr");
     w.wrDialog()->cancelButton()->click();

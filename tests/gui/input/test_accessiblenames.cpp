@@ -80,10 +80,10 @@ private slots:
         InputWindow* w = f.window.get();
         Walk walk;
         w->frontRollCenterPage()->boxA()->setText("1");  // no import offer
-        for (int tab = 1; tab <= 14; ++tab) {
-            if (tab == 12) continue;
-            w->selectTab(tab);
-            walk.check(w, w->tabBar()->tabText(tab - 1));
+        for (int i = 0; i < kTabCount; ++i) {
+            if (tabAt(i) == Tab::MotionRatios) continue;  // its screens come below
+            w->selectTab(tabAt(i));
+            walk.check(w, w->tabBar()->tabText(i));
             if (QTest::currentTestFailed()) return;
         }
         for (const char* item : {"mnuleftfront", "mnurightfront", "mnurear"}) {
@@ -97,7 +97,7 @@ private slots:
         FrontRollCenterPage* frc = w->frontRollCenterPage();
         QStringList armPictures;
         for (bool ford : {false, true}) {
-            w->selectTab(10);
+            w->selectTab(Tab::FrontRollCenter);
             frc->setFordChecked(ford);
             for (int screen = 1; screen <= 12; ++screen) {
                 const QString where =

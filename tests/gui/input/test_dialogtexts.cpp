@@ -131,7 +131,7 @@ private slots:
             f.window->menuItem("mnuopen")->trigger();
         } else {
             f.answer({Answer::Ok});  // the import offer
-            f.window->selectTab(10);
+            f.window->selectTab(Tab::FrontRollCenter);
         }
         const bool save = operation == "save";
         const auto& asked = save ? f.platform.saveDialogs : f.platform.openDialogs;
@@ -210,24 +210,25 @@ private slots:
     // Test writes longer numbers into the result labels; nothing on the
     // page may move or change its size.
     void weightPagesStandStill_data() {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("add 700x525") << 8 << QSize(700, 525);
-        QTest::newRow("subtract 700x525") << 9 << QSize(700, 525);
-        QTest::newRow("add 1680x945") << 8 << QSize(1680, 945);
-        QTest::newRow("subtract 1680x945") << 9 << QSize(1680, 945);
+        QTest::newRow("add 700x525") << Tab::AddWeight << QSize(700, 525);
+        QTest::newRow("subtract 700x525") << Tab::SubtractWeight << QSize(700, 525);
+        QTest::newRow("add 1680x945") << Tab::AddWeight << QSize(1680, 945);
+        QTest::newRow("subtract 1680x945") << Tab::SubtractWeight << QSize(1680, 945);
     }
     void weightPagesStandStill() {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(QSize, size);
         InputFixture f;
         f.window->resize(size);
         f.load(kCompleteCar);
-        const int first = tab == 8 ? 22 : 26;
-        f.load({{first, "17"}, {first + 1, "61"}, {first + 2, "12"}, {first + 3, "33.3"}});
+        const InputRange own =
+            inputsOf(tab == Tab::AddWeight ? InputGroup::AddWeight : InputGroup::SubtractWeight);
+        f.load({{own[0], "17"}, {own[1], "61"}, {own[2], "12"}, {own[3], "33.3"}});
         f.window->selectTab(tab);
         TestWeightPage* page =
-            tab == 8 ? f.window->addWeightPage() : f.window->subtractWeightPage();
+            tab == Tab::AddWeight ? f.window->addWeightPage() : f.window->subtractWeightPage();
         settle();
         auto texts = [page] {
             QStringList t;

@@ -74,8 +74,8 @@ private slots:
     }
 
     void saveWritesTheBoxes() {
-        f->set(0, "2.50");
-        f->set(1, "12abc");
+        f->set(Input::Wheelbase, "2.50");
+        f->set(Input::TireCenterRF, "12abc");
         f->platform.files.push_back(path("car.qbx"));
         f->window->menuItem("mnusave")->trigger();
         QCOMPARE(f->platform.saveDialogs.size(), size_t(1));
@@ -93,7 +93,7 @@ private slots:
     }
 
     void saveCancelled() {
-        f->set(0, "7");
+        f->set(Input::Wheelbase, "7");
         f->platform.files.push_back(std::nullopt);
         f->window->menuItem("mnusave")->trigger();
         QCOMPARE(f->window->currentFileLabel()->text(), QString());
@@ -118,7 +118,7 @@ private slots:
             file.write("the car that was there\r\n");
         }
         QVERIFY(QFile::setPermissions(car, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        f->set(0, "100");
+        f->set(Input::Wheelbase, "100");
         f->platform.files.push_back(car);
         f->answer({Answer::Ok});
         f->window->menuItem("mnusave")->trigger();
@@ -129,21 +129,24 @@ private slots:
 
     // An empty car opens without asking; the boxes, tab and check boxes follow.
     void openWithoutAsking() {
-        const QString p = carFile("a.qbx", {{0, 100}, {23, -30}, {27, 12.5}, {5, 0.5}});
-        f->window->selectTab(4);
+        const QString p = carFile("a.qbx", {{Input::Wheelbase, 100},
+                                            {Input::AddToRearAxle, -30},
+                                            {Input::SubToRearAxle, 12.5},
+                                            {Input::TotalWeight, 0.5}});
+        f->window->selectTab(Tab::ScaleWeight);
         f->platform.files.push_back(p);
         f->window->menuItem("mnuopen")->trigger();
         QCOMPARE(log(), QStringList({"open"}));
         const CommonDialog& d = f->platform.openDialogs[0];
         QCOMPARE(d.fileName, QString("*.qbx"));
         QCOMPARE(d.filter, QString("DEZavu (*.qbx)|*.qbx"));
-        QCOMPARE(f->text(0), QString("100"));
-        QCOMPARE(f->text(5), QString("0.5"));
-        QCOMPARE(f->text(23), QString("-30"));
-        QCOMPARE(f->text(27), QString("12.5"));
+        QCOMPARE(f->text(Input::Wheelbase), QString("100"));
+        QCOMPARE(f->text(Input::TotalWeight), QString("0.5"));
+        QCOMPARE(f->text(Input::AddToRearAxle), QString("-30"));
+        QCOMPARE(f->text(Input::SubToRearAxle), QString("12.5"));
         QVERIFY(f->window->addWeightPage()->behindAxleBox()->isChecked());
         QVERIFY(!f->window->subtractWeightPage()->behindAxleBox()->isChecked());
-        QCOMPARE(f->window->currentTab(), 1);
+        QCOMPARE(f->window->currentTab(), Tab::Instructions);
         QCOMPARE(f->window->currentFileLabel()->text(), p);
         QCOMPARE(f->car().fueltype, std::string("alcohol"));
     }
@@ -151,10 +154,11 @@ private slots:
     // A car file named at start-up: no question, no dialog, loaded as Open
     // loads it; a bad one shows "File Error" over the empty, unnamed car.
     void openPathFromStartUp() {
-        const QString good = carFile("start.qbx", {{0, 100}, {23, -30}});
+        const QString good =
+            carFile("start.qbx", {{Input::Wheelbase, 100}, {Input::AddToRearAxle, -30}});
         QVERIFY(f->window->files().openPath(good));
         QCOMPARE(log(), QStringList());
-        QCOMPARE(f->text(0), QString("100"));
+        QCOMPARE(f->text(Input::Wheelbase), QString("100"));
         QVERIFY(f->window->addWeightPage()->behindAxleBox()->isChecked());
         QCOMPARE(f->window->currentFileLabel()->text(), good);
 
@@ -162,7 +166,7 @@ private slots:
         f->answer({Answer::Ok});
         QVERIFY(!f->window->files().openPath(path("missing.qbx")));
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::fileError});
-        QCOMPARE(f->text(0), QString("0"));
+        QCOMPARE(f->text(Input::Wheelbase), QString("0"));
         QCOMPARE(f->window->currentFileLabel()->text(), QString());
     }
 
@@ -179,13 +183,13 @@ private slots:
     void openQuestions() {
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, expected);
-        f->set(0, "100");
+        f->set(Input::Wheelbase, "100");
         for (int a : answers) f->platform.answers.push_back(Answer(a));
         if (expected.contains("open") || expected.contains("save"))
             f->platform.files.push_back(std::nullopt);  // the dialog is cancelled
         f->window->menuItem("mnuopen")->trigger();
         QCOMPARE(log(), expected);
-        QCOMPARE(f->text(0), QString("100"));
+        QCOMPARE(f->text(Input::Wheelbase), QString("100"));
     }
 
     // A file that cannot be read whole changes nothing: the record, every
@@ -213,16 +217,16 @@ private slots:
         w.car().fueltype = "alcohol";
         w.car().suspstyle = "Ford";
         w.car().cgpos = {1, 2, 3};
-        f->set(23, "30");
-        w.selectTab(8);
+        f->set(Input::AddToRearAxle, "30");
+        w.selectTab(Tab::AddWeight);
         w.addWeightPage()->behindAxleBox()->setChecked(true);
-        QCOMPARE(f->text(23), QString("-30"));
+        QCOMPARE(f->text(Input::AddToRearAxle), QString("-30"));
         f->answer({Answer::Cancel, Answer::No});  // no import, no worksheets
-        w.selectTab(10);
+        w.selectTab(Tab::FrontRollCenter);
         w.frontRollCenterPage()->next();
         const int screen = w.frontRollCenterPage()->screen();
         QCOMPARE(screen, 2);
-        w.selectTab(4);
+        w.selectTab(Tab::ScaleWeight);
         const QByteArray before = carBytes();
         QStringList boxes;
         for (int i = 0; i < kInputCount; ++i) boxes << f->text(i);
@@ -242,7 +246,7 @@ private slots:
         QCOMPARE(carBytes(), before);
         for (int i = 0; i < kInputCount; ++i) QCOMPARE(f->text(i), boxes[i]);
         QCOMPARE(w.currentFileLabel()->text(), path("prev.qbx"));
-        QCOMPARE(w.currentTab(), 4);
+        QCOMPARE(w.currentTab(), Tab::ScaleWeight);
         QCOMPARE(w.frontRollCenterPage()->screen(), screen);
         QVERIFY(w.addWeightPage()->behindAxleBox()->isChecked());
         QVERIFY(!w.subtractWeightPage()->behindAxleBox()->isChecked());
@@ -258,8 +262,8 @@ private slots:
         f->answer({Answer::Yes});
         f->platform.files.push_back(bad);
         w.menuItem("mnuopen")->trigger();
-        QCOMPARE(f->text(10), QString("800"));
-        QCOMPARE(w.currentTab(), 1);
+        QCOMPARE(f->text(Input::ScaleRF), QString("800"));
+        QCOMPARE(w.currentTab(), Tab::Instructions);
         QCOMPARE(w.currentFileLabel()->text(), bad);
     }
 
@@ -288,30 +292,30 @@ private slots:
         namedCar();
         f->car().fueltype = "alcohol";
         f->car().swaybartype = "stock";
-        f->window->selectTab(7);  // Alcohol checked
+        f->window->selectTab(Tab::Fuel);  // Alcohol checked
         f->window->addWeightPage()->behindAxleBox()->setChecked(true);
-        f->window->selectTab(4);
+        f->window->selectTab(Tab::ScaleWeight);
         for (int a : answers) f->platform.answers.push_back(Answer(a));
         const QByteArray before = carBytes();
         const QString saved = scriptSave(save);
         f->window->menuItem("mnunew")->trigger();
         QCOMPARE(log(), expected);
-        QCOMPARE(f->text(0), cleared ? QString("0") : QString("100"));
+        QCOMPARE(f->text(Input::Wheelbase), cleared ? QString("0") : QString("100"));
         if (!saved.isEmpty()) QCOMPARE(bytes(saved), before);
         if (!cleared) {
             QCOMPARE(carBytes(), before);
             QCOMPARE(f->window->currentFileLabel()->text(), path("prev.qbx"));
-            QCOMPARE(f->window->currentTab(), 4);
+            QCOMPARE(f->window->currentTab(), Tab::ScaleWeight);
             return;
         }
         QCOMPARE(f->window->currentFileLabel()->text(), QString());
-        for (int i = 0; i < 52; ++i) QCOMPARE(f->text(i), QString("0"));
-        QCOMPARE(f->window->currentTab(), 1);
+        for (int i = 0; i < Input::Count; ++i) QCOMPARE(f->text(i), QString("0"));
+        QCOMPARE(f->window->currentTab(), Tab::Instructions);
         QCOMPARE(f->car().rollstiffness[0], 55);  // kept
         QCOMPARE(f->car().swaybartype, std::string("nascar"));
         QCOMPARE(f->car().fueltype, std::string());
         QVERIFY(!f->window->addWeightPage()->behindAxleBox()->isChecked());
-        f->window->selectTab(7);  // a new car is a pump-gas car
+        f->window->selectTab(Tab::Fuel);  // a new car is a pump-gas car
         QVERIFY(f->window->fuelPage()->pumpGasBox()->isChecked());
         QCOMPARE(f->car().fueltype, std::string());
     }
@@ -345,7 +349,7 @@ private slots:
         f->platform.files.push_back(p);
         w.menuItem("mnuopen")->trigger();
         if (lookAfterOpen) {
-            QCOMPARE(f->text(23), QString("-30"));
+            QCOMPARE(f->text(Input::AddToRearAxle), QString("-30"));
             QVERIFY(w.addWeightPage()->behindAxleBox()->isChecked());
             QVERIFY(!w.subtractWeightPage()->behindAxleBox()->isChecked());
             FrontRollCenterPage* frc = w.frontRollCenterPage();
@@ -355,7 +359,7 @@ private slots:
         }
         f->answer({Answer::Yes});
         w.menuItem("mnunew")->trigger();
-        QCOMPARE(f->text(23), QString("0"));
+        QCOMPARE(f->text(Input::AddToRearAxle), QString("0"));
         QVERIFY(!w.addWeightPage()->behindAxleBox()->isChecked());
         QVERIFY(!w.subtractWeightPage()->behindAxleBox()->isChecked());
         FrontRollCenterPage* frc = w.frontRollCenterPage();
@@ -363,10 +367,10 @@ private slots:
         QCOMPARE(frc->boxA()->text(), QString("0"));
         QVERIFY(!frc->fordBox()->isChecked());
         // Box B's sign still follows a click on the check box.
-        f->set(23, "7");
-        w.selectTab(8);
+        f->set(Input::AddToRearAxle, "7");
+        w.selectTab(Tab::AddWeight);
         QTest::mouseClick(w.addWeightPage()->behindAxleBox(), Qt::LeftButton);
-        QCOMPARE(f->text(23), QString("-7"));
+        QCOMPARE(f->text(Input::AddToRearAxle), QString("-7"));
     }
 
     // Exit, and closing the window from its title bar, which asks the same:
@@ -401,7 +405,7 @@ private slots:
         QFETCH(bool, ends);
         QFETCH(QStringList, expected);
         namedCar();
-        f->window->selectTab(4);
+        f->window->selectTab(Tab::ScaleWeight);
         for (int a : answers) f->platform.answers.push_back(Answer(a));
         const QByteArray before = carBytes();
         const QString saved = scriptSave(save);
@@ -417,9 +421,9 @@ private slots:
         if (ends) return;
         QVERIFY(f->window->isVisible());
         QCOMPARE(carBytes(), before);
-        QCOMPARE(f->text(0), QString("100"));
+        QCOMPARE(f->text(Input::Wheelbase), QString("100"));
         QCOMPARE(f->window->currentFileLabel()->text(), path("prev.qbx"));
-        QCOMPARE(f->window->currentTab(), 4);
+        QCOMPARE(f->window->currentTab(), Tab::ScaleWeight);
     }
 };
 

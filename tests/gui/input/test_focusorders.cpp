@@ -74,26 +74,26 @@ private slots:
 
     // The cg dialog's Okay selects Unsprung Weight while the dialog is active.
     void cgOkay() {
-        input().selectTab(5);
+        input().selectTab(Tab::CenterOfGravity);
         QTest::mouseClick(input().findChild<QPushButton*>("btnapply2"), Qt::LeftButton);
         QVERIFY(input().cgDialog());
         QVERIFY(activate(input().cgDialog()));
         QTest::keyClick(input().cgDialog()->okayButton(), Qt::Key_Return);
-        QCOMPARE(input().currentTab(), 6);
-        QCOMPARE(input().boxes().box(15)->text(), QString("90"));
-        typeReplaces(&input(), input().boxes().box(15), "6.5");
+        QCOMPARE(input().currentTab(), Tab::UnsprungWeight);
+        QCOMPARE(input().boxes().box(Input::UnsprungLF)->text(), QString("90"));
+        typeReplaces(&input(), input().boxes().box(Input::UnsprungLF), "6.5");
     }
 
     // The rrc dialog's Okay opens the left front motion-ratio screen.
     void rrcOkay() {
-        input().selectTab(11);
+        input().selectTab(Tab::RearRollCenter);
         QTest::mouseClick(input().findChild<QPushButton*>("btnapply8"), Qt::LeftButton);
         QVERIFY(input().rrcDialog());
         QVERIFY(activate(input().rrcDialog()));
         QTest::keyClick(input().rrcDialog()->okayButton(), Qt::Key_Return);
-        QCOMPARE(input().currentTab(), 12);
-        QCOMPARE(input().boxes().box(32)->text(), QString("9"));
-        typeReplaces(&input(), input().boxes().box(32), "6.5");
+        QCOMPARE(input().currentTab(), Tab::MotionRatios);
+        QCOMPARE(input().boxes().box(Input::LFPivotToSpring)->text(), QString("9"));
+        typeReplaces(&input(), input().boxes().box(Input::LFPivotToSpring), "6.5");
     }
 
     void analysisPageFromTheMenu_data() {
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, shown);
         const char* typed[2] = {"820", "1.5"};
         for (int round = 0; round < 2; ++round) {
-            input().selectTab(4);
+            input().selectTab(Tab::ScaleWeight);
             input().menuItem(item)->trigger();
             QVERIFY(analysis());
             QCOMPARE(analysis()->currentTab(), tab);
@@ -130,9 +130,9 @@ private slots:
     void menuKeysKeepTheValue() {
         QTemporaryDir dir;
         const QString path = dir.filePath("car.qbx");
-        input().inputs().setText(0, "1250");
-        input().selectTab(2);
-        EntryBox* box = input().boxes().box(0);
+        input().inputs().setText(Input::Wheelbase, "1250");
+        input().selectTab(Tab::Wheelbase);
+        EntryBox* box = input().boxes().box(Input::Wheelbase);
         QVERIFY(box->isHighlighted());
         QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
         QMenu* file = nullptr;
@@ -164,23 +164,23 @@ private slots:
     void tireCenterQuestion() {
         QFETCH(bool, yes);
         input().car().cgpos[1] = 18;  // the fuel calculation needs the CG height
-        input().inputs().setText(21, "10");
+        input().inputs().setText(Input::FuelGallons, "10");
         platform.answers = {yes ? Answer::Yes : Answer::No};
         platform.whileShowing = [this] {
             messageBox->show();
             QVERIFY(activate(messageBox.get()));
         };
-        input().selectTab(3);
+        input().selectTab(Tab::TireCenters);
         messageBox->hide();
         QCOMPARE(platform.titles(), std::vector<std::string>{"Please Read"});
         if (yes) {
-            QCOMPARE(input().inputs().text(21), std::string("0"));
-            typeReplaces(&input(), input().boxes().box(1), "31");
+            QCOMPARE(input().inputs().text(Input::FuelGallons), std::string("0"));
+            typeReplaces(&input(), input().boxes().box(Input::TireCenterRF), "31");
         } else {
             QVERIFY(activate(&input()));
             QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnapply1"));
             QCOMPARE(staleHighlights(&input()), QStringList());
-            QCOMPARE(input().inputs().text(21), std::string("10"));
+            QCOMPARE(input().inputs().text(Input::FuelGallons), std::string("10"));
         }
         QCOMPARE(platform.shown.size(), size_t(1));
     }

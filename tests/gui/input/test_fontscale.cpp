@@ -104,17 +104,17 @@ private slots:
 
         checkLettering(w->frontRollCenterPage()->rcDialog(), want, "rc");
         f.load(kCompleteCar);
-        w->selectTab(5);
+        w->selectTab(Tab::CenterOfGravity);
         f.child("btnapply2")->click();
         checkLettering(w->cgDialog(), want, "cg");
         // A message box over a result dialog letters as the dialog does.
         checkLettering(messageBox(w->cgDialog(), msg::cgUnlikely).get(), want, "box over cg");
         w->cgDialog()->cancelButton()->click();
-        w->selectTab(11);
+        w->selectTab(Tab::RearRollCenter);
         f.child("btnapply8")->click();
         checkLettering(w->rrcDialog(), want, "rrc");
         w->rrcDialog()->cancelButton()->click();
-        w->selectTab(14);
+        w->selectTab(Tab::SpringRates);
         f.child("btnapply11")->click();
         checkLettering(w->wrDialog(), want, "wr");
 

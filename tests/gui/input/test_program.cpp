@@ -41,7 +41,7 @@ private slots:
         InputWindow& w = program->input();
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QString("Veltrace ver  4.15"));
-        QCOMPARE(w.currentTab(), 1);
+        QCOMPARE(w.currentTab(), Tab::Instructions);
         QCOMPARE(w.size(), QSize(896, 672));
         QVERIFY(!program->analysisWindow());
     }
@@ -88,7 +88,7 @@ private slots:
     void wheelRateOkayOpensTabOne() {
         InputWindow& w = program->input();
         for (const auto& [i, t] : kCompleteCar) w.inputs().setText(i, t);
-        w.selectTab(14);
+        w.selectTab(Tab::SpringRates);
         QTest::mouseClick(w.findChild<QPushButton*>("btnapply11"), Qt::LeftButton);
         QVERIFY(w.wrDialog());
         QTest::mouseClick(w.wrDialog()->okayButton(), Qt::LeftButton);
@@ -124,7 +124,7 @@ private slots:
     void oneScreenPrintWindowForBoth() {
         InputWindow& w = program->input();
         platform.answers = {Answer::Yes};
-        w.context().printCurrentScreen();
+        w.functionKey(Qt::Key_F3);
         PrintScreenWindow* shared = w.screenPrinter().window();
         QVERIFY(shared);
         QCOMPARE(platform.scriptedPrinter().printedImages.size(), size_t(1));

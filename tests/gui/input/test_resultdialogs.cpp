@@ -1,5 +1,5 @@
 // The center of gravity, rear roll center and wheel rate results as the
-// input window shows them: the fill on entering tab 5, the three dialogs,
+// input window shows them: the fill on entering Center of Gravity, the three dialogs,
 // their messages and where Okay and Cancel lead.
 #include <QLabel>
 
@@ -17,7 +17,7 @@ class ResultDialogsTest : public QObject {
     std::unique_ptr<InputFixture> f;
 
     void applyCg() {
-        f->window->selectTab(5);
+        f->window->selectTab(Tab::CenterOfGravity);
         QTest::mouseClick(f->child("btnapply2"), Qt::LeftButton);
     }
 
@@ -47,13 +47,13 @@ private slots:
         QFETCH(QString, lr);
         QFETCH(QString, total);
         QFETCH(QString, front);
-        f->set(10, rf.toUtf8());
-        f->set(13, lr.toUtf8());
-        f->set(5, "1234");
-        f->set(7, "99");
-        f->window->selectTab(5);
-        QCOMPARE(f->text(5), total);
-        QCOMPARE(f->text(7), front);
+        f->set(Input::ScaleRF, rf.toUtf8());
+        f->set(Input::ScaleLR, lr.toUtf8());
+        f->set(Input::TotalWeight, "1234");
+        f->set(Input::FrontWeightLevel, "99");
+        f->window->selectTab(Tab::CenterOfGravity);
+        QCOMPARE(f->text(Input::TotalWeight), total);
+        QCOMPARE(f->text(Input::FrontWeightLevel), front);
     }
 
     void cgDialogTexts() {
@@ -86,8 +86,8 @@ private slots:
         QFETCH(QString, radius);
         QFETCH(QString, shown);
         QFETCH(bool, plausible);
-        f->set(6, radius.toUtf8());
-        f->set(9, "1650");
+        f->set(Input::RollingRadius, radius.toUtf8());
+        f->set(Input::FrontWeightLifted, "1650");
         if (!plausible) f->answer({Answer::Ok});
         applyCg();
         QPointer<CgDialog> cg = f->window->cgDialog();
@@ -97,11 +97,11 @@ private slots:
         if (plausible) {
             QVERIFY(f->platform.shown.empty());
             QTest::mouseClick(cg->okayButton(), Qt::LeftButton);
-            QCOMPARE(f->window->currentTab(), 6);
+            QCOMPARE(f->window->currentTab(), Tab::UnsprungWeight);
         } else {
             QCOMPARE(f->platform.shown.back(), msg::cgUnlikely);
             QVERIFY(!cg->isVisible());
-            QCOMPARE(f->window->currentTab(), 5);
+            QCOMPARE(f->window->currentTab(), Tab::CenterOfGravity);
         }
         QVERIFY(f->window->isEnabled());
         QTRY_VERIFY(!cg);  // closing discards it
@@ -111,7 +111,7 @@ private slots:
         applyCg();
         QTest::mouseClick(f->window->cgDialog()->cancelButton(), Qt::LeftButton);
         QVERIFY(f->window->isEnabled());
-        QCOMPARE(f->window->currentTab(), 5);
+        QCOMPARE(f->window->currentTab(), Tab::CenterOfGravity);
     }
 
     void cgFailures_data() {
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QString, h);
         QFETCH(Message, message);
         QFETCH(double, lateral);
-        f->set(8, h.toUtf8());
+        f->set(Input::RearLift, h.toUtf8());
         f->answer({Answer::Ok});
         applyCg();
         QCOMPARE(f->platform.shown, std::vector<Message>{message});
@@ -147,9 +147,9 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, shown);
-        f->set(30, a.toUtf8());
-        f->set(31, b.toUtf8());
-        f->window->selectTab(11);
+        f->set(Input::PanhardAxleHeight, a.toUtf8());
+        f->set(Input::PanhardFrameHeight, b.toUtf8());
+        f->window->selectTab(Tab::RearRollCenter);
         QTest::mouseClick(f->child("btnapply8"), Qt::LeftButton);
         RrcDialog* rrc = f->window->rrcDialog();
         QVERIFY(rrc);
@@ -158,14 +158,14 @@ private slots:
         QVERIFY(!f->window->isEnabled());
         QTest::mouseClick(rrc->cancelButton(), Qt::LeftButton);
         QVERIFY(f->window->isEnabled());
-        QCOMPARE(f->window->currentTab(), 11);
+        QCOMPARE(f->window->currentTab(), Tab::RearRollCenter);
     }
 
     void rrcMissingMeasurement() {
         f->car().rollcenters[1][1] = 9;
-        f->set(31, "0");
+        f->set(Input::PanhardFrameHeight, "0");
         f->answer({Answer::Ok});
-        f->window->selectTab(11);
+        f->window->selectTab(Tab::RearRollCenter);
         QTest::mouseClick(f->child("btnapply8"), Qt::LeftButton);
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::rrcDataError});
         QVERIFY(!f->window->rrcDialog());
@@ -175,7 +175,7 @@ private slots:
     // Front: spring 81 + bar 99.40203 (instant centres at 0); rear: cos 10 deg
     // x 175 x (50/60)^2 + (10/60)^2 x cos 10 deg x 175 = 124.4687...
     void wheelRates() {
-        f->window->selectTab(14);
+        f->window->selectTab(Tab::SpringRates);
         QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
         WrDialog* wr = f->window->wrDialog();
         QVERIFY(wr);
@@ -193,21 +193,21 @@ private slots:
     }
 
     void wheelRateRearFailures_data() {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<Input::Id>("box");
         QTest::addColumn<QString>("value");
         QTest::addColumn<Message>("message");
-        QTest::newRow("spring position 0") << 40 << "0" << msg::wrData;
-        QTest::newRow("spring rate text") << 51 << "abc" << msg::wrData;
-        QTest::newRow("track 0 divides") << 4 << "-30" << msg::wrError;
+        QTest::newRow("spring position 0") << Input::LRSpringToCenterline << "0" << msg::wrData;
+        QTest::newRow("spring rate text") << Input::SpringLR << "abc" << msg::wrData;
+        QTest::newRow("track 0 divides") << Input::TireCenterLR << "-30" << msg::wrError;
     }
     void wheelRateRearFailures() {
-        QFETCH(int, box);
+        QFETCH(Input::Id, box);
         QFETCH(QString, value);
         QFETCH(Message, message);
         f->car().wheelratevals = {1, 2, 3, 4};
         f->set(box, value.toUtf8());
         f->answer({Answer::Ok});
-        f->window->selectTab(14);
+        f->window->selectTab(Tab::SpringRates);
         QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
         QCOMPARE(f->platform.shown, std::vector<Message>{message});
         QVERIFY(!f->window->wrDialog());
@@ -218,8 +218,8 @@ private slots:
     // A pivot-to-ball-joint distance of 0 fails the front quietly.
     void frontFailureStillShowsRear() {
         f->car().wheelratevals = {1.5, 2.5, 0, 0};
-        f->set(34, "0");
-        f->window->selectTab(14);
+        f->set(Input::LFPivotToBallJoint, "0");
+        f->window->selectTab(Tab::SpringRates);
         QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
         WrDialog* wr = f->window->wrDialog();
         QVERIFY(wr);

@@ -17,10 +17,21 @@ class WeightAndFuelTest : public QObject {
     Q_OBJECT
     std::unique_ptr<InputFixture> f;
 
-    double total() { return f->in().value(10) + f->in().value(11) + f->in().value(12) + f->in().value(13); }
+    double total() {
+        const InputRange scales = inputsOf(InputGroup::ScaleWeight);
+        double sum = 0;
+        for (int k = 0; k < scales.count; ++k) sum += f->in().value(scales[k]);
+        return sum;
+    }
     void click(const char* name) { QTest::mouseClick(f->child(name), Qt::LeftButton); }
-    void place(int first, const char* a, const char* b, const char* c, const char* d) {
-        f->set(first, a), f->set(first + 1, b), f->set(first + 2, c), f->set(first + 3, d);
+    // Boxes A..D of a tab.
+    void place(InputGroup g, const char* a, const char* b, const char* c, const char* d) {
+        const InputRange own = inputsOf(g);
+        f->set(own[0], a), f->set(own[1], b), f->set(own[2], c), f->set(own[3], d);
+    }
+    void checkCleared(InputGroup g) {
+        const InputRange own = inputsOf(g);
+        for (int k = 0; k < own.count; ++k) QCOMPARE(f->text(own[k]), QString("0"));
     }
 
 private slots:
@@ -35,7 +46,7 @@ private slots:
     }
 
     void labelsOnEnteringTab() {
-        f->window->selectTab(9);
+        f->window->selectTab(Tab::SubtractWeight);
         TestWeightPage* p = f->window->subtractWeightPage();
         const QStringList corners = {"850", "800", "800", "750"};
         const QStringList percents = {"51", "49", "51", "49"};  // 1650 / 3200 = 51.56 %
@@ -43,74 +54,77 @@ private slots:
             QCOMPARE(p->cornerLabel(i)->text(), corners[i]);
             QCOMPARE(p->percentLabel(i)->text(), percents[i]);
         }
-        f->set(5, "0");
-        f->window->selectTab(9);
+        f->set(Input::TotalWeight, "0");
+        f->window->selectTab(Tab::SubtractWeight);
         for (int i = 0; i < 4; ++i) QCOMPARE(p->percentLabel(i)->text(), QString("0"));
     }
 
     // Test puts the weight on; Test again first takes the last one off.
     void addTestTestAgainApply() {
-        f->window->selectTab(8);
-        place(22, "10", "20", "15", "100");
+        f->window->selectTab(Tab::AddWeight);
+        place(InputGroup::AddWeight, "10", "20", "15", "100");
         click("btnaddtest");
         QVERIFY(qAbs(total() - 3300) < 1e-9);
-        QCOMPARE(f->in().value(5), total());
-        QCOMPARE(f->in().value(7), f->in().value(10) + f->in().value(11));
+        QCOMPARE(f->in().value(Input::TotalWeight), total());
+        QCOMPARE(f->in().value(Input::FrontWeightLevel),
+                 f->in().value(Input::ScaleRF) + f->in().value(Input::ScaleLF));
         QCOMPARE(f->car().addweightdata, (WeightTable{10, 20, 15, 100}));
-        const QString rf = f->text(10);
+        const QString rf = f->text(Input::ScaleRF);
         QCOMPARE(f->window->addWeightPage()->cornerLabel(1)->text(),
-                 QString::number(std::floor(f->in().value(10) * 10) / 10));
-        const double front = std::floor((f->in().value(11) + f->in().value(10)) / f->in().value(5) * 100);
+                 QString::number(std::floor(f->in().value(Input::ScaleRF) * 10) / 10));
+        const double front =
+            std::floor((f->in().value(Input::ScaleLF) + f->in().value(Input::ScaleRF)) /
+                       f->in().value(Input::TotalWeight) * 100);
         QCOMPARE(f->window->addWeightPage()->percentLabel(0)->text(), QString::number(front));
         QCOMPARE(f->window->addWeightPage()->percentLabel(1)->text(), QString::number(100 - front));
         QVERIFY(f->car().cgpos[1] != 17.97);
         click("btnaddtest");  // same values, same weights
-        QCOMPARE(f->text(10), rf);
-        f->set(25, "40");
+        QCOMPARE(f->text(Input::ScaleRF), rf);
+        f->set(Input::AddAmount, "40");
         click("btnaddtest");
         QVERIFY(qAbs(total() - 3240) < kCents);
         click("btnapply6");
-        QCOMPARE(f->window->currentTab(), 9);
-        for (int i = 22; i <= 25; ++i) QCOMPARE(f->text(i), QString("0"));
+        QCOMPARE(f->window->currentTab(), Tab::SubtractWeight);
+        checkCleared(InputGroup::AddWeight);
         QCOMPARE(f->car().addweightdata, (WeightTable{0, 0, 0, 0}));
-        f->window->selectTab(8);
+        f->window->selectTab(Tab::AddWeight);
         click("btncancel6");  // nothing remembered: the weight stays for good
         QVERIFY(qAbs(total() - 3240) < kCents);
     }
 
     void addClearRemovesTheWeight() {
-        f->window->selectTab(8);
-        place(22, "10", "-20", "15", "100");
+        f->window->selectTab(Tab::AddWeight);
+        place(InputGroup::AddWeight, "10", "-20", "15", "100");
         click("btnaddtest");
         click("btncancel6");
         QVERIFY(qAbs(total() - 3200) < kCents);
-        QVERIFY(qAbs(f->in().value(11) - 850) < kCents);
-        for (int i = 22; i <= 25; ++i) QCOMPARE(f->text(i), QString("0"));
+        QVERIFY(qAbs(f->in().value(Input::ScaleLF) - 850) < kCents);
+        checkCleared(InputGroup::AddWeight);
         // What is remembered now is a weight of 0 at the old place.
         QCOMPARE(f->car().addweightdata, (WeightTable{10, -20, 15, 0}));
     }
 
     void subtractTestAndApply() {
-        f->window->selectTab(9);
-        place(26, "5", "30", "12", "50");
+        f->window->selectTab(Tab::SubtractWeight);
+        place(InputGroup::SubtractWeight, "5", "30", "12", "50");
         click("btnsubtest");
         QVERIFY(qAbs(total() - 3150) < kCents);
         QCOMPARE(f->car().subweightdata, (WeightTable{5, 30, 12, 50}));
         f->answer({Answer::Cancel, Answer::No});  // the A-arm import offer on tab 10
         click("btnapply7");
-        QCOMPARE(f->window->currentTab(), 10);
+        QCOMPARE(f->window->currentTab(), Tab::FrontRollCenter);
         QCOMPARE(f->car().subweightdata, (WeightTable{0, 0, 0, 0}));
         QVERIFY(qAbs(total() - 3150) < kCents);
     }
 
     void behindAxleBoxSetsSign() {
-        f->window->selectTab(9);
-        f->set(27, "12.5");
+        f->window->selectTab(Tab::SubtractWeight);
+        f->set(Input::SubToRearAxle, "12.5");
         QCheckBox* behind = f->window->subtractWeightPage()->behindAxleBox();
         behind->setChecked(true);
-        QCOMPARE(f->text(27), QString("-12.5"));
+        QCOMPARE(f->text(Input::SubToRearAxle), QString("-12.5"));
         behind->setChecked(false);
-        QCOMPARE(f->text(27), QString("12.5"));
+        QCOMPARE(f->text(Input::SubToRearAxle), QString("12.5"));
     }
 
     void fuelWeight_data() {
@@ -124,27 +138,27 @@ private slots:
         QFETCH(bool, alcohol);
         QFETCH(double, added);
         f->car().fueltype = alcohol ? "alcohol" : "";
-        f->window->selectTab(7);
+        f->window->selectTab(Tab::Fuel);
         QCOMPARE(f->window->fuelPage()->alcoholBox()->isChecked(), alcohol);
         QCOMPARE(f->window->fuelPage()->pumpGasBox()->isChecked(), !alcohol);
-        place(18, "10", "14", "0", "10");
+        place(InputGroup::Fuel, "10", "14", "0", "10");
         click("btnapply5");
-        QCOMPARE(f->window->currentTab(), 8);
+        QCOMPARE(f->window->currentTab(), Tab::AddWeight);
         QVERIFY(qAbs(total() - 3200 - added) < 1e-9);
         QCOMPARE(f->car().fueldata, (WeightTable{10, 14, 0, -10}));
-        QCOMPARE(f->text(21), QString("10"));
-        const QString lf = f->text(11);
-        f->window->selectTab(7);
+        QCOMPARE(f->text(Input::FuelGallons), QString("10"));
+        const QString lf = f->text(Input::ScaleLF);
+        f->window->selectTab(Tab::Fuel);
         click("btnapply5");
-        QCOMPARE(f->text(11), lf);
-        f->window->selectTab(7);
+        QCOMPARE(f->text(Input::ScaleLF), lf);
+        f->window->selectTab(Tab::Fuel);
         click("btncancel5");
         QVERIFY(qAbs(total() - 3200) < kCents);
-        for (int i = 18; i <= 21; ++i) QCOMPARE(f->text(i), QString("0"));
+        checkCleared(InputGroup::Fuel);
     }
 
     void fuelPair() {
-        f->window->selectTab(7);
+        f->window->selectTab(Tab::Fuel);
         FuelPage* p = f->window->fuelPage();
         auto clickBox = [](QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); };
         clickBox(p->alcoholBox());
@@ -160,35 +174,36 @@ private slots:
 
     void fuelWithoutCgHeight() {
         f->car().cgpos[1] = 0;
-        f->set(21, "10");
+        f->set(Input::FuelGallons, "10");
         f->answer({Answer::Ok});
-        f->window->selectTab(7);
+        f->window->selectTab(Tab::Fuel);
         click("btnapply5");
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::fuelMissingData});
-        QCOMPARE(f->text(11), QString("850"));
+        QCOMPARE(f->text(Input::ScaleLF), QString("850"));
         QCOMPARE(f->car().fueldata, (WeightTable{0, 0, 0, 0}));
     }
 
     // With fuel, an added and a removed weight on, Yes takes all three off.
     void tireCenterReset() {
-        f->window->selectTab(7);
-        place(18, "10", "14", "2", "10");
+        f->window->selectTab(Tab::Fuel);
+        place(InputGroup::Fuel, "10", "14", "2", "10");
         click("btnapply5");
-        place(22, "10", "20", "15", "100");
+        place(InputGroup::AddWeight, "10", "20", "15", "100");
         click("btnaddtest");
-        f->window->selectTab(9);
-        place(26, "5", "30", "12", "50");
+        f->window->selectTab(Tab::SubtractWeight);
+        place(InputGroup::SubtractWeight, "5", "30", "12", "50");
         click("btnsubtest");
         QVERIFY(qAbs(total() - (3200 + 60.3 + 100 - 50)) < kCents);
         f->answer({Answer::Yes});
-        f->window->selectTab(3);
+        f->window->selectTab(Tab::TireCenters);
         QCOMPARE(f->titles(), std::vector<std::string>{"Please Read"});
-        for (int i = 18; i <= 29; ++i) QCOMPARE(f->text(i), QString("0"));
+        for (InputGroup g : {InputGroup::Fuel, InputGroup::AddWeight, InputGroup::SubtractWeight})
+            checkCleared(g);
         QVERIFY(qAbs(total() - 3200) < 3 * kCents);
         QCOMPARE(f->car().fueldata, (WeightTable{0, 0, 0, 0}));
         QCOMPARE(f->car().addweightdata, (WeightTable{0, 0, 0, 0}));
         QCOMPARE(f->car().subweightdata, (WeightTable{0, 0, 0, 0}));
-        QCOMPARE(f->focus(), f->box(1));
+        QCOMPARE(f->focus(), f->box(Input::TireCenterRF));
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
         InputWindow& w = *f->window;
         QCOMPARE(w.windowTitle(), QString("Veltrace ver  4.15"));
         QCOMPARE(w.pos(), QPoint(0, 0));
-        QCOMPARE(w.currentTab(), 1);
+        QCOMPARE(w.currentTab(), Tab::Instructions);
         QCOMPARE(f->car().swaybartype, std::string("nascar"));
         QCOMPARE(w.tabBar()->count(), 14);
         QCOMPARE(w.tabBar()->tabText(0), QString("Input instructions"));
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(w.tabBar()->usesScrollButtons());
         QVERIFY(w.frame(0)->isVisible());
         for (int i = 1; i < 16; ++i) QVERIFY(!w.frame(i)->isVisible());
-        for (int i = 0; i < 52; ++i) QCOMPARE(f->text(i), QString("0"));
+        for (int i = 0; i < Input::Count; ++i) QCOMPARE(f->text(i), QString("0"));
         QCOMPARE(w.currentFileLabel()->text(), QString());
     }
 
@@ -67,36 +67,36 @@ private slots:
     // clear of its lines and of each other and no smaller than the window's
     // own text, at the size and text size it really gets in the window.
     // `view` picks a motion-ratio screen by its menu item, a sway-bar view
-    // by the box that shows it, or the stock bar.
+    // by the letter of the box that shows it, or the stock bar.
     void diagramInTheWindow_data() {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("diagram");
         QTest::addColumn<QSize>("screen");
         struct Case {
             const char* name;
-            int tab;
+            Tab tab;
             const char* view;
             Diagram diagram;
         };
         const Case cases[] = {
-            {"Wheelbase", 2, "", Diagram::Wheelbase},
-            {"Tire Centers", 3, "", Diagram::TireCenters},
-            {"Scale Weight", 4, "", Diagram::ScaleWeight},
-            {"Center of Gravity", 5, "", Diagram::CenterOfGravity},
-            {"Unsprung Weight", 6, "", Diagram::UnsprungWeight},
-            {"Fuel", 7, "", Diagram::Fuel},
-            {"Add Weight", 8, "", Diagram::AddWeight},
-            {"Subtract Weight", 9, "", Diagram::SubtractWeight},
-            {"Rear Roll Center", 11, "", Diagram::RearRollCenter},
-            {"Motion Ratios left front", 12, "mnuleftfront", Diagram::MotionRatioLeftFront},
-            {"Motion Ratios right front", 12, "mnurightfront", Diagram::MotionRatioRightFront},
-            {"Motion Ratios rear", 12, "mnurear", Diagram::MotionRatioRear},
-            {"Sway Bar stock", 13, "stock", Diagram::SwayBarStock},
-            {"Sway Bar diameters", 13, "", Diagram::SwayBarDiameters},
-            {"Sway Bar length", 13, "46", Diagram::SwayBarLength},
-            {"Sway Bar arm", 13, "47", Diagram::SwayBarArm},
-            {"Spring Rates", 14, "", Diagram::SpringRates},
+            {"Wheelbase", Tab::Wheelbase, "", Diagram::Wheelbase},
+            {"Tire Centers", Tab::TireCenters, "", Diagram::TireCenters},
+            {"Scale Weight", Tab::ScaleWeight, "", Diagram::ScaleWeight},
+            {"Center of Gravity", Tab::CenterOfGravity, "", Diagram::CenterOfGravity},
+            {"Unsprung Weight", Tab::UnsprungWeight, "", Diagram::UnsprungWeight},
+            {"Fuel", Tab::Fuel, "", Diagram::Fuel},
+            {"Add Weight", Tab::AddWeight, "", Diagram::AddWeight},
+            {"Subtract Weight", Tab::SubtractWeight, "", Diagram::SubtractWeight},
+            {"Rear Roll Center", Tab::RearRollCenter, "", Diagram::RearRollCenter},
+            {"Motion Ratios left front", Tab::MotionRatios, "mnuleftfront", Diagram::MotionRatioLeftFront},
+            {"Motion Ratios right front", Tab::MotionRatios, "mnurightfront", Diagram::MotionRatioRightFront},
+            {"Motion Ratios rear", Tab::MotionRatios, "mnurear", Diagram::MotionRatioRear},
+            {"Sway Bar stock", Tab::SwayBar, "stock", Diagram::SwayBarStock},
+            {"Sway Bar diameters", Tab::SwayBar, "", Diagram::SwayBarDiameters},
+            {"Sway Bar length", Tab::SwayBar, "C", Diagram::SwayBarLength},
+            {"Sway Bar arm", Tab::SwayBar, "D", Diagram::SwayBarArm},
+            {"Spring Rates", Tab::SpringRates, "", Diagram::SpringRates},
         };
         for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
             const QString size = QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height());
@@ -105,7 +105,7 @@ private slots:
         }
     }
     void diagramInTheWindow() {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(QString, view);
         QFETCH(int, diagram);
         QFETCH(QSize, screen);
@@ -119,7 +119,9 @@ private slots:
             f->window->menuItem(view)->setChecked(true);
         }
         f->window->selectTab(tab);
-        if (view.toInt() > 0) f->box(view.toInt())->setFocus(Qt::OtherFocusReason);
+        if (view.size() == 1)
+            f->box(inputsOf(InputGroup::SwayBar)[view[0].unicode() - 'A'])
+                ->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         f->window->resize(InputWindow::startupSize(screen));
         QCoreApplication::processEvents();
@@ -239,28 +241,35 @@ private slots:
     }
 
     void clearButtons_data() {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QList<int>>("boxes");
-        QTest::newRow("wheelbase") << 2 << "btncancel0" << QList<int>{0};
-        QTest::newRow("tire centers") << 3 << "btncancel1" << QList<int>{1, 2, 3, 4};
-        QTest::newRow("center of gravity") << 5 << "btncancel2" << QList<int>{5, 6, 7, 8, 9};
-        QTest::newRow("scale weight") << 4 << "btncancel3" << QList<int>{10, 11, 12, 13};
-        QTest::newRow("unsprung") << 6 << "btncancel4" << QList<int>{14, 15, 16, 17};
-        QTest::newRow("rear roll center") << 11 << "btncancel9" << QList<int>{30, 31};
-        QTest::newRow("spring rates") << 14 << "btncancel14" << QList<int>{48, 49, 50, 51};
+        QTest::addColumn<InputGroup>("boxes");
+        QTest::newRow("wheelbase") << Tab::Wheelbase << "btncancel0" << InputGroup::Wheelbase;
+        QTest::newRow("tire centers")
+            << Tab::TireCenters << "btncancel1" << InputGroup::TireCenters;
+        QTest::newRow("center of gravity")
+            << Tab::CenterOfGravity << "btncancel2" << InputGroup::CenterOfGravity;
+        QTest::newRow("scale weight")
+            << Tab::ScaleWeight << "btncancel3" << InputGroup::ScaleWeight;
+        QTest::newRow("unsprung") << Tab::UnsprungWeight << "btncancel4"
+                                  << InputGroup::UnsprungWeight;
+        QTest::newRow("rear roll center")
+            << Tab::RearRollCenter << "btncancel9" << InputGroup::RearRollCenter;
+        QTest::newRow("spring rates")
+            << Tab::SpringRates << "btncancel14" << InputGroup::SpringRates;
     }
     // Clear writes "0" into its own boxes and touches nothing else.
     void clearButtons() {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(QString, button);
-        QFETCH(QList<int>, boxes);
+        QFETCH(InputGroup, boxes);
         f->load(kCompleteCar);
         f->window->selectTab(tab);
         QList<QString> before;
-        for (int i = 0; i < 52; ++i) before << f->text(i);
+        for (int i = 0; i < Input::Count; ++i) before << f->text(i);
         QTest::mouseClick(f->child(button.toUtf8()), Qt::LeftButton);
-        for (int i = 0; i < 52; ++i) QCOMPARE(f->text(i), boxes.contains(i) ? QString("0") : before[i]);
+        for (int i = 0; i < Input::Count; ++i)
+            QCOMPARE(f->text(i), inputsOf(boxes).contains(i) ? QString("0") : before[i]);
         QCOMPARE(f->window->currentTab(), tab);
     }
 
@@ -278,27 +287,36 @@ private slots:
 
     // Each tab shows exactly its frame, enabled, and checks its menu item.
     void enteringTabs_data() {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("focusBox");
-        QTest::newRow("2") << 2 << "frmwheelbase" << "mnuwheelbase" << 0;
-        QTest::newRow("3") << 3 << "frmtirecenters" << "mnutirecenters" << 1;
-        QTest::newRow("4") << 4 << "frmscaleweight" << "mnuscaleweight" << 11;
-        QTest::newRow("5") << 5 << "frmcenterofgravity" << "mnucenterofgravity" << 5;
-        QTest::newRow("6") << 6 << "frmunsprungweight" << "mnuunsprungweight" << 15;
-        QTest::newRow("7") << 7 << "frmfuel" << "mnufuel" << 18;
-        QTest::newRow("8") << 8 << "frmaddweight" << "mnuaddweight" << 22;
-        QTest::newRow("9") << 9 << "frmsubtractweight" << "mnusubtractweight" << 26;
-        QTest::newRow("11") << 11 << "frmrearrollcenter" << "mnurearrollcenter" << 30;
-        QTest::newRow("14") << 14 << "frmspringrates" << "mnuspringrates" << 49;
+        QTest::addColumn<Input::Id>("focusBox");
+        QTest::newRow("wheelbase") << Tab::Wheelbase << "frmwheelbase"
+                                   << "mnuwheelbase" << Input::Wheelbase;
+        QTest::newRow("tire centers") << Tab::TireCenters << "frmtirecenters"
+                                      << "mnutirecenters" << Input::TireCenterRF;
+        QTest::newRow("scale weight") << Tab::ScaleWeight << "frmscaleweight"
+                                      << "mnuscaleweight" << Input::ScaleLF;
+        QTest::newRow("center of gravity") << Tab::CenterOfGravity << "frmcenterofgravity"
+                                           << "mnucenterofgravity" << Input::TotalWeight;
+        QTest::newRow("unsprung weight") << Tab::UnsprungWeight << "frmunsprungweight"
+                                         << "mnuunsprungweight" << Input::UnsprungLF;
+        QTest::newRow("fuel") << Tab::Fuel << "frmfuel" << "mnufuel" << Input::FuelToAxle;
+        QTest::newRow("add weight") << Tab::AddWeight << "frmaddweight"
+                                    << "mnuaddweight" << Input::AddToRightRear;
+        QTest::newRow("subtract weight") << Tab::SubtractWeight << "frmsubtractweight"
+                                         << "mnusubtractweight" << Input::SubToRightRear;
+        QTest::newRow("rear roll center") << Tab::RearRollCenter << "frmrearrollcenter"
+                                          << "mnurearrollcenter" << Input::PanhardAxleHeight;
+        QTest::newRow("spring rates") << Tab::SpringRates << "frmspringrates"
+                                      << "mnuspringrates" << Input::SpringLF;
     }
     void enteringTabs() {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(QString, frame);
         QFETCH(QString, item);
-        QFETCH(int, focusBox);
-        f->window->tabBar()->setCurrentIndex(tab - 1);  // as a click does
+        QFETCH(Input::Id, focusBox);
+        f->window->tabBar()->setCurrentIndex(stripIndex(tab));  // as a click does
         int visible = 0;
         for (int i = 0; i < 16; ++i) {
             QWidget* fr = f->window->frame(i);
@@ -318,7 +336,7 @@ private slots:
     void menuItemSelectsTab() {
         QAction* fuel = f->window->menuItem("mnufuel");
         fuel->trigger();
-        QCOMPARE(f->window->currentTab(), 7);
+        QCOMPARE(f->window->currentTab(), Tab::Fuel);
         QVERIFY(fuel->isChecked());
         fuel->trigger();  // again, on the shown tab
         QVERIFY(fuel->isChecked());
@@ -330,53 +348,57 @@ private slots:
 
     void rearMenuShowsRearScreen() {
         f->window->menuItem("mnurear")->trigger();
-        QCOMPARE(f->window->currentTab(), 12);
+        QCOMPARE(f->window->currentTab(), Tab::MotionRatios);
         QVERIFY(f->window->frame(13)->isVisible());
         QVERIFY(!f->window->frame(11)->isVisible());
         for (QAction* a : f->window->findChildren<QAction*>())
             if (a->isCheckable()) QCOMPARE(a->isChecked(), a->objectName() == "mnurear");
-        QCOMPARE(f->focus(), f->box(40));
+        QCOMPARE(f->focus(), f->box(Input::LRSpringToCenterline));
     }
 
     // Selecting the shown tab from code runs its handler again.
     void reselectingRunsHandler() {
-        f->load({{10, "800"}, {11, "850"}, {12, "750"}, {13, "800"}});
-        f->window->selectTab(5);
-        QCOMPARE(f->text(5), QString("3200"));
-        QCOMPARE(f->text(7), QString("1650"));
-        f->set(5, "1");
-        f->set(12, "0");
-        f->window->selectTab(5);
-        QCOMPARE(f->text(5), QString("0"));
-        QCOMPARE(f->text(7), QString("0"));
+        f->load({{Input::ScaleRF, "800"},
+                 {Input::ScaleLF, "850"},
+                 {Input::ScaleRR, "750"},
+                 {Input::ScaleLR, "800"}});
+        f->window->selectTab(Tab::CenterOfGravity);
+        QCOMPARE(f->text(Input::TotalWeight), QString("3200"));
+        QCOMPARE(f->text(Input::FrontWeightLevel), QString("1650"));
+        f->set(Input::TotalWeight, "1");
+        f->set(Input::ScaleRR, "0");
+        f->window->selectTab(Tab::CenterOfGravity);
+        QCOMPARE(f->text(Input::TotalWeight), QString("0"));
+        QCOMPARE(f->text(Input::FrontWeightLevel), QString("0"));
         // So does a click on the shown tab.
-        f->set(12, "750");
+        f->set(Input::ScaleRR, "750");
         QTabBar* bar = f->window->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
-        QCOMPARE(f->window->currentTab(), 5);
-        QCOMPARE(f->text(5), QString("3200"));
+        QCOMPARE(f->window->currentTab(), Tab::CenterOfGravity);
+        QCOMPARE(f->text(Input::TotalWeight), QString("3200"));
     }
 
     void enterMovesFocus_data() {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<Tab>("tab");
+        QTest::addColumn<Input::Id>("box");
         QTest::addColumn<QString>("target");
-        QTest::newRow("0 Apply") << 2 << 0 << "btnapply0";
-        QTest::newRow("1 next box") << 3 << 1 << "txtinput2";
-        QTest::newRow("4 Apply") << 3 << 4 << "btnapply1";
-        QTest::newRow("9 Apply") << 5 << 9 << "btnapply2";
-        QTest::newRow("11 right rear") << 4 << 11 << "txtinput12";
-        QTest::newRow("13 Apply") << 4 << 13 << "btnapply3";
-        QTest::newRow("17 Apply") << 6 << 17 << "btnapply4";
-        QTest::newRow("21 Alcohol") << 7 << 21 << "chkalcohol";
-        QTest::newRow("25 Apply") << 8 << 25 << "btnapply6";
-        QTest::newRow("29 Apply") << 9 << 29 << "btnapply7";
-        QTest::newRow("31 Apply") << 11 << 31 << "btnapply8";
-        QTest::newRow("51 Apply") << 14 << 51 << "btnapply11";
+        QTest::newRow("0 Apply") << Tab::Wheelbase << Input::Wheelbase << "btnapply0";
+        QTest::newRow("1 next box") << Tab::TireCenters << Input::TireCenterRF << "txtinput2";
+        QTest::newRow("4 Apply") << Tab::TireCenters << Input::TireCenterLR << "btnapply1";
+        QTest::newRow("9 Apply") << Tab::CenterOfGravity << Input::FrontWeightLifted << "btnapply2";
+        QTest::newRow("11 right rear") << Tab::ScaleWeight << Input::ScaleLF << "txtinput12";
+        QTest::newRow("13 Apply") << Tab::ScaleWeight << Input::ScaleLR << "btnapply3";
+        QTest::newRow("17 Apply") << Tab::UnsprungWeight << Input::UnsprungLR << "btnapply4";
+        QTest::newRow("21 Alcohol") << Tab::Fuel << Input::FuelGallons << "chkalcohol";
+        QTest::newRow("25 Apply") << Tab::AddWeight << Input::AddAmount << "btnapply6";
+        QTest::newRow("29 Apply") << Tab::SubtractWeight << Input::SubAmount << "btnapply7";
+        QTest::newRow("31 Apply") << Tab::RearRollCenter << Input::PanhardFrameHeight
+                                  << "btnapply8";
+        QTest::newRow("51 Apply") << Tab::SpringRates << Input::SpringLR << "btnapply11";
     }
     void enterMovesFocus() {
-        QFETCH(int, tab);
-        QFETCH(int, box);
+        QFETCH(Tab, tab);
+        QFETCH(Input::Id, box);
         QFETCH(QString, target);
         f->set(box, "7");
         f->window->selectTab(tab);
@@ -388,15 +410,15 @@ private slots:
     }
 
     void tabOrder() {
-        f->window->selectTab(4);
+        f->window->selectTab(Tab::ScaleWeight);
         QStringList seen;
         for (int i = 0; i < 4; ++i) {
             seen << f->focus()->objectName();
             QTest::keyClick(f->focus(), Qt::Key_Tab);
         }
         QCOMPARE(seen, QStringList({"txtinput11", "txtinput10", "txtinput13", "txtinput12"}));
-        f->window->selectTab(3);
-        f->box(2)->setFocus(Qt::TabFocusReason);
+        f->window->selectTab(Tab::TireCenters);
+        f->box(Input::TireCenterLF)->setFocus(Qt::TabFocusReason);
         seen.clear();
         for (int i = 0; i < 4; ++i) {
             seen << f->focus()->objectName();
@@ -407,23 +429,23 @@ private slots:
 
     // F1 to F3 leave a highlighted box alone.
     void functionKeysKeepBox() {
-        f->set(0, "1250");
-        f->window->selectTab(2);
-        QVERIFY(f->box(0)->isHighlighted());
+        f->set(Input::Wheelbase, "1250");
+        f->window->selectTab(Tab::Wheelbase);
+        QVERIFY(f->box(Input::Wheelbase)->isHighlighted());
         f->answer({Answer::No, Answer::No});  // the window's questions
-        QTest::keyClick(f->box(0), Qt::Key_F3);
-        QTest::keyClick(f->box(0), Qt::Key_F1);
-        QCOMPARE(f->text(0), QString("1250"));
-        QVERIFY(f->box(0)->isHighlighted());
+        QTest::keyClick(f->box(Input::Wheelbase), Qt::Key_F3);
+        QTest::keyClick(f->box(Input::Wheelbase), Qt::Key_F1);
+        QCOMPARE(f->text(Input::Wheelbase), QString("1250"));
+        QVERIFY(f->box(Input::Wheelbase)->isHighlighted());
     }
 
     // The window's rule runs on key release, wherever the focus is.
     void functionKeysAsk() {
-        f->window->selectTab(2);
+        f->window->selectTab(Tab::Wheelbase);
         f->answer({Answer::No, Answer::No, Answer::No});
-        QTest::keyClick(f->box(0), Qt::Key_F1);
+        QTest::keyClick(f->box(Input::Wheelbase), Qt::Key_F1);
         QCOMPARE(f->platform.shown.back(), msg::askWorksheets);
-        QTest::keyClick(f->box(0), Qt::Key_F2);
+        QTest::keyClick(f->box(Input::Wheelbase), Qt::Key_F2);
         QCOMPARE(f->platform.shown.back(), msg::askHelpPrint);
         QTest::keyClick(f->child("btnapply0"), Qt::Key_F3);
         QCOMPARE(f->platform.shown.back(), msg::askScreenPrint);
@@ -434,28 +456,30 @@ private slots:
     }
 
     void tireCenterQuestion_data() {
-        QTest::addColumn<int>("amountBox");
-        QTest::newRow("fuel") << 21;
-        QTest::newRow("added weight") << 25;
-        QTest::newRow("removed weight") << 29;
+        QTest::addColumn<Input::Id>("amountBox");
+        QTest::newRow("fuel") << Input::FuelGallons;
+        QTest::newRow("added weight") << Input::AddAmount;
+        QTest::newRow("removed weight") << Input::SubAmount;
     }
     // No: the focus goes to Apply, nothing changes. Yes: every amount is 0.
     void tireCenterQuestion() {
-        QFETCH(int, amountBox);
+        QFETCH(Input::Id, amountBox);
         f->load(kCompleteCar);
         f->car().cgpos[1] = 18;
         f->set(amountBox, "10");
         f->answer({Answer::No});
-        f->window->selectTab(3);
+        f->window->selectTab(Tab::TireCenters);
         QCOMPARE(f->titles(), std::vector<std::string>{"Please Read"});
         QCOMPARE(f->focus()->objectName(), QString("btnapply1"));
         QCOMPARE(f->text(amountBox), QString("10"));
         f->answer({Answer::Yes});
-        f->box(2)->setFocus(Qt::MouseFocusReason);
+        f->box(Input::TireCenterLF)->setFocus(Qt::MouseFocusReason);
         QCOMPARE(f->titles().size(), size_t(2));
-        QCOMPARE(f->focus(), f->box(2));
-        for (int i = 18; i <= 29; ++i) QCOMPARE(f->text(i), QString("0"));
-        f->box(3)->setFocus(Qt::MouseFocusReason);  // nothing applied now: no question
+        QCOMPARE(f->focus(), f->box(Input::TireCenterLF));
+        for (InputGroup g : {InputGroup::Fuel, InputGroup::AddWeight, InputGroup::SubtractWeight})
+            for (int k = 0; k < 4; ++k) QCOMPARE(f->text(inputsOf(g)[k]), QString("0"));
+        f->box(Input::TireCenterRR)
+            ->setFocus(Qt::MouseFocusReason);  // nothing applied now: no question
         QCOMPARE(f->titles().size(), size_t(2));
     }
 
@@ -471,9 +495,9 @@ private slots:
     // user is not in, shows its first digits; the tooltip holds all of it.
     void longValueShowsItsStart() {
         InputWindow& w = *f->window;
-        w.selectTab(5);  // the focus goes to box 5
-        f->set(9, "1436.8285780648");
-        EntryBox* box = f->box(9);
+        w.selectTab(Tab::CenterOfGravity);  // the focus goes to box A
+        f->set(Input::FrontWeightLifted, "1436.8285780648");
+        EntryBox* box = f->box(Input::FrontWeightLifted);
         QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
         QCOMPARE(box->cursorPosition(), 0);
         QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
@@ -489,75 +513,76 @@ private slots:
         auto click = [&](const char* name) { QTest::mouseClick(f->child(name), Qt::LeftButton); };
 
         w.tabBar()->setCurrentIndex(1);
-        f->set(0, "1250");
-        w.selectTab(2);
+        f->set(Input::Wheelbase, "1250");
+        w.selectTab(Tab::Wheelbase);
         type("100");  // replaces the highlighted 1250
-        QCOMPARE(f->text(0), QString("100"));
+        QCOMPARE(f->text(Input::Wheelbase), QString("100"));
         enter();
         click("btnapply0");
-        QCOMPARE(w.currentTab(), 3);
-        QCOMPARE(f->focus(), f->box(1));
+        QCOMPARE(w.currentTab(), Tab::TireCenters);
+        QCOMPARE(f->focus(), f->box(Input::TireCenterRF));
         type("3-0a");  // the minus sign and the letter are discarded
         enter();
         type("30"), enter(), type("30"), enter();
-        enter();  // box 4: Enter without typing
+        enter();  // box D: Enter without typing
         QCOMPARE(f->focus()->objectName(), QString("btnapply1"));
-        QCOMPARE(f->text(4), QString("0"));
-        f->box(4)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f->text(Input::TireCenterLR), QString("0"));
+        f->box(Input::TireCenterLR)->setFocus(Qt::MouseFocusReason);
         type("30");
         click("btnapply1");
-        for (int i = 1; i <= 4; ++i) QCOMPARE(f->text(i), QString("30"));
+        for (Wheel w : kWheels) QCOMPARE(f->text(tireCenter(w)), QString("30"));
 
-        QCOMPARE(w.currentTab(), 4);
+        QCOMPARE(w.currentTab(), Tab::ScaleWeight);
         type("850"), enter(), type("750"), enter(), type("800"), enter();
-        f->box(10)->setFocus(Qt::MouseFocusReason);
+        f->box(Input::ScaleRF)->setFocus(Qt::MouseFocusReason);
         type("800");
         click("btnapply3");
-        QCOMPARE(w.currentTab(), 5);
-        QCOMPARE(f->text(5), QString("3200"));
-        QCOMPARE(f->text(7), QString("1650"));
+        QCOMPARE(w.currentTab(), Tab::CenterOfGravity);
+        QCOMPARE(f->text(Input::TotalWeight), QString("3200"));
+        QCOMPARE(f->text(Input::FrontWeightLevel), QString("1650"));
         enter();
         type("13"), enter(), enter();
-        QCOMPARE(f->text(6), QString("13"));
-        QCOMPARE(f->text(7), QString("1650"));  // passing through with Enter keeps it
-        f->box(7)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f->text(Input::RollingRadius), QString("13"));
+        QCOMPARE(f->text(Input::FrontWeightLevel),
+                 QString("1650"));  // passing through with Enter keeps it
+        f->box(Input::FrontWeightLevel)->setFocus(Qt::MouseFocusReason);
         type("1650"), enter(), type("10"), enter(), type("1666"), enter();
-        QCOMPARE(f->text(5), QString("3200"));
-        f->box(5)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f->text(Input::TotalWeight), QString("3200"));
+        f->box(Input::TotalWeight)->setFocus(Qt::MouseFocusReason);
         type("3200");
         click("btnapply2");
         QVERIFY(w.cgDialog());
         QVERIFY(!w.isEnabled());
         QTest::mouseClick(w.cgDialog()->okayButton(), Qt::LeftButton);
         QVERIFY(w.isEnabled());
-        QCOMPARE(w.currentTab(), 6);
+        QCOMPARE(w.currentTab(), Tab::UnsprungWeight);
 
         type("90"), enter(), type("120"), enter(), type("120"), enter();
-        f->box(14)->setFocus(Qt::MouseFocusReason);
+        f->box(Input::UnsprungRF)->setFocus(Qt::MouseFocusReason);
         type("90");
         click("btnapply4");
-        QCOMPARE(w.currentTab(), 7);
+        QCOMPARE(w.currentTab(), Tab::Fuel);
         QVERIFY(f->child<QCheckBox>("chkpump")->isChecked());
         click("btnapply5");  // no fuel: the scale weights stay
-        QCOMPARE(w.currentTab(), 8);
-        QCOMPARE(f->text(10), QString("800"));
+        QCOMPARE(w.currentTab(), Tab::AddWeight);
+        QCOMPARE(f->text(Input::ScaleRF), QString("800"));
 
         QTest::mouseClick(f->window->addWeightPage()->behindAxleBox(), Qt::LeftButton);
-        f->box(23)->setFocus(Qt::MouseFocusReason);
+        f->box(Input::AddToRearAxle)->setFocus(Qt::MouseFocusReason);
         type("30");
-        f->box(24)->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(f->text(23), QString("-30"));
+        f->box(Input::AddHeight)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f->text(Input::AddToRearAxle), QString("-30"));
         QTest::mouseClick(f->window->addWeightPage()->behindAxleBox(), Qt::LeftButton);
-        QCOMPARE(f->text(23), QString("30"));
+        QCOMPARE(f->text(Input::AddToRearAxle), QString("30"));
         click("btnapply6");
-        QCOMPARE(w.currentTab(), 9);
+        QCOMPARE(w.currentTab(), Tab::SubtractWeight);
         f->answer({Answer::Cancel, Answer::No});  // the A-arm import offer
         click("btnapply7");
-        QCOMPARE(w.currentTab(), 10);
+        QCOMPARE(w.currentTab(), Tab::FrontRollCenter);
         QCOMPARE(f->titles(), (std::vector<std::string>{"Helpful Hint", "Helpful Hint"}));
 
         w.menuItem("mnurearrollcenter")->trigger();
-        QCOMPARE(f->focus(), f->box(30));
+        QCOMPARE(f->focus(), f->box(Input::PanhardAxleHeight));
         type("11"), enter(), type("14"), enter();
         QCOMPARE(f->focus()->objectName(), QString("btnapply8"));
         QTest::keyClick(f->focus(), Qt::Key_Return);  // a second Enter presses Apply
@@ -566,7 +591,7 @@ private slots:
         QVERIFY(!w.isEnabled());
         QTest::keyClick(w.rrcDialog()->okayButton(), Qt::Key_Return);
         QVERIFY(w.isEnabled());
-        QCOMPARE(w.currentTab(), 12);
+        QCOMPARE(w.currentTab(), Tab::MotionRatios);
         QCOMPARE(f->car().rollcenters[1][1], 12.5);
     }
 };

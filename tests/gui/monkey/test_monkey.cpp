@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(monkey.checkNow(), QString());
         InputWindow& in = monkey.program().input();
         if (fault == "label") {
-            (new QLabel("1500 lbs. -0", in.frame(in.currentTab() - 1)))->show();
+            (new QLabel("1500 lbs. -0", in.frame(stripIndex(in.currentTab()))))->show();
         } else if (fault == "title") {
             in.setWindowTitle("CG: nan");
         } else if (fault.endsWith("diameter")) {
@@ -603,7 +603,7 @@ private slots:
         } else if (fault == "disabled") {
             in.setEnabled(false);
         } else {
-            in.frame(in.currentTab() == 4 ? 2 : 3)->show();
+            in.frame(in.currentTab() == Tab::ScaleWeight ? 2 : 3)->show();
         }
         QVERIFY(!monkey.checkNow().isEmpty());
     }
@@ -611,23 +611,23 @@ private slots:
     // Found by the monkey: every Clear button of the plain input tabs
     // (wheelbase ... spring rates) writes "0" into its boxes and nothing else.
     void clearButtons_data() {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<QList<int>>("boxes");
         using I = Input;
-        QTest::newRow("wheelbase") << 2 << QList<int>{I::Wheelbase};
+        QTest::newRow("wheelbase") << Tab::Wheelbase << QList<int>{I::Wheelbase};
         QTest::newRow("tire centers")
-            << 3 << QList<int>{I::TireCenterRF, I::TireCenterLF, I::TireCenterRR, I::TireCenterLR};
-        QTest::newRow("scale weight") << 4 << QList<int>{I::ScaleRF, I::ScaleLF, I::ScaleRR, I::ScaleLR};
+            << Tab::TireCenters << QList<int>{I::TireCenterRF, I::TireCenterLF, I::TireCenterRR, I::TireCenterLR};
+        QTest::newRow("scale weight") << Tab::ScaleWeight << QList<int>{I::ScaleRF, I::ScaleLF, I::ScaleRR, I::ScaleLR};
         QTest::newRow("center of gravity")
-            << 5 << QList<int>{I::TotalWeight, I::RollingRadius, I::FrontWeightLevel, I::RearLift,
+            << Tab::CenterOfGravity << QList<int>{I::TotalWeight, I::RollingRadius, I::FrontWeightLevel, I::RearLift,
                                I::FrontWeightLifted};
         QTest::newRow("unsprung weight")
-            << 6 << QList<int>{I::UnsprungRF, I::UnsprungLF, I::UnsprungRR, I::UnsprungLR};
-        QTest::newRow("rear roll center") << 11 << QList<int>{I::PanhardAxleHeight, I::PanhardFrameHeight};
-        QTest::newRow("spring rates") << 14 << QList<int>{I::SpringRF, I::SpringLF, I::SpringRR, I::SpringLR};
+            << Tab::UnsprungWeight << QList<int>{I::UnsprungRF, I::UnsprungLF, I::UnsprungRR, I::UnsprungLR};
+        QTest::newRow("rear roll center") << Tab::RearRollCenter << QList<int>{I::PanhardAxleHeight, I::PanhardFrameHeight};
+        QTest::newRow("spring rates") << Tab::SpringRates << QList<int>{I::SpringRF, I::SpringLF, I::SpringRR, I::SpringLR};
     }
     void clearButtons() {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(QList<int>, boxes);
         ScriptedPlatform platform;
         Program program(platform);
