@@ -1,5 +1,6 @@
 #pragma once
-// Tab 1 (`frminstructions`): how to use the input screens and the special keys.
+// The Input instructions tab (`frminstructions`): how to use the input
+// screens and the special keys.
 
 #include <QGroupBox>
 

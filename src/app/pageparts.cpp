@@ -126,28 +126,23 @@ QString diagramDescription(Diagram diagram) {
                               "the axle center, B its height above the ground and C its distance "
                               "to the chassis centerline.");
     case Diagram::AddWeight:
-        return QStringLiteral("The car from above and from the side with the added weight: A is "
-                              "its distance to the right rear tire center, B to the rear axle and "
-                              "C its height above the ground.");
     case Diagram::SubtractWeight:
-        return QStringLiteral("The car from above and from the side with the removed weight: A is "
+        return QStringLiteral("The car from above and from the side with the %1 weight: A is "
                               "its distance to the right rear tire center, B to the rear axle and "
-                              "C its height above the ground.");
+                              "C its height above the ground.")
+            .arg(QLatin1String(diagram == Diagram::AddWeight ? "added" : "removed"));
     case Diagram::RearRollCenter:
         return QStringLiteral("The rear axle from behind with the Panhard bar: A is the height of "
                               "its axle end and B the height of its frame end above the ground.");
     case Diagram::SpringRates:
         return QStringLiteral("The car from above with the spring at each wheel.");
     case Diagram::MotionRatioLeftFront:
-        return QStringLiteral("The left front lower A-arm from the front: A, B and C are the "
-                              "distances from its pivot to the spring, the sway bar attachment "
-                              "and the ball joint; D is the distance from the chassis centerline "
-                              "to the pivot.");
     case Diagram::MotionRatioRightFront:
-        return QStringLiteral("The right front lower A-arm from the front: A, B and C are the "
+        return QStringLiteral("The %1 front lower A-arm from the front: A, B and C are the "
                               "distances from its pivot to the spring, the sway bar attachment "
                               "and the ball joint; D is the distance from the chassis centerline "
-                              "to the pivot.");
+                              "to the pivot.")
+            .arg(QLatin1String(diagram == Diagram::MotionRatioLeftFront ? "left" : "right"));
     case Diagram::MotionRatioRear:
         return QStringLiteral("The rear axle from behind with its two springs: A and B are the "
                               "distances from the bottoms of the left and right springs to the "

@@ -8,12 +8,16 @@
 
 namespace veltrace {
 
-CenterOfGravityPage::CenterOfGravityPage(Platform& platform, CarData& car, InputBoxes& boxes,
-                                         Navigator& nav, QWidget* parent)
-    : SimpleInputPage(centerOfGravityDef(), boxes, nav, parent),
+CalculatingPage::CalculatingPage(const SimplePageDef& def, Platform& platform, CarData& car,
+                                 InputBoxes& boxes, Navigator& nav, QWidget* parent)
+    : SimpleInputPage(def, boxes, nav, parent),
       platform_(platform),
       car_(car),
       inputs_(boxes.model()) {}
+
+void CalculatingPage::showMessage(const Message& message) {
+    platform_.showMessage(window(), message);
+}
 
 void CenterOfGravityPage::enter() {
     const InputRange scales = inputsOf(InputGroup::ScaleWeight);
@@ -36,43 +40,29 @@ void CenterOfGravityPage::enter() {
 
 void CenterOfGravityPage::apply() {
     switch (getcenterofgravity(inputs_, car_, Style::Interactive)) {
-    case CgOutcome::SuspensionError: platform_.showMessage(window(), msg::suspensionError); return;
-    case CgOutcome::DataError: platform_.showMessage(window(), msg::cgDataError); return;
+    case CgOutcome::SuspensionError: showMessage(msg::suspensionError); return;
+    case CgOutcome::DataError: showMessage(msg::cgDataError); return;
     case CgOutcome::Ok: break;
     }
     nav_.showResult(Result::CenterOfGravity);
 }
 
-RearRollCenterPage::RearRollCenterPage(Platform& platform, CarData& car, InputBoxes& boxes,
-                                       Navigator& nav, QWidget* parent)
-    : SimpleInputPage(rearRollCenterDef(), boxes, nav, parent),
-      platform_(platform),
-      car_(car),
-      inputs_(boxes.model()) {}
-
 void RearRollCenterPage::apply() {
     if (rearrollcenter(inputs_, car_, Style::Interactive) != RrcOutcome::Ok) {
-        platform_.showMessage(window(), msg::rrcDataError);
+        showMessage(msg::rrcDataError);
         return;
     }
     nav_.showResult(Result::RearRollCenter);
 }
 
-SpringRatesPage::SpringRatesPage(Platform& platform, CarData& car, InputBoxes& boxes,
-                                 Navigator& nav, QWidget* parent)
-    : SimpleInputPage(springRatesDef(), boxes, nav, parent),
-      platform_(platform),
-      car_(car),
-      inputs_(boxes.model()) {}
-
 void SpringRatesPage::apply() {
     const WheelRatesResult r = wheelrates(inputs_, car_, Style::Interactive);
     if (r.outcome == WheelRatesOutcome::RearData) {
-        platform_.showMessage(window(), msg::wrData);
+        showMessage(msg::wrData);
         return;
     }
     if (r.outcome == WheelRatesOutcome::RearError) {
-        platform_.showMessage(window(), msg::wrError);
+        showMessage(msg::wrError);
         return;
     }
     nav_.showResult(Result::WheelRates);

@@ -7,49 +7,56 @@
 
 namespace veltrace {
 
-class Platform;
 struct CarData;
 class InputTexts;
+struct Message;
+class Platform;
 
-class CenterOfGravityPage : public SimpleInputPage {
+class CalculatingPage : public SimpleInputPage {
+    Q_OBJECT
+protected:
+    CalculatingPage(const SimplePageDef& def, Platform& platform, CarData& car, InputBoxes& boxes,
+                    Navigator& nav, QWidget* parent);
+    void showMessage(const Message& message);
+
+    Platform& platform_;
+    CarData& car_;
+    InputTexts& inputs_;
+};
+
+class CenterOfGravityPage : public CalculatingPage {
     Q_OBJECT
 public:
     CenterOfGravityPage(Platform& platform, CarData& car, InputBoxes& boxes, Navigator& nav,
-                        QWidget* parent);
+                        QWidget* parent)
+        : CalculatingPage(centerOfGravityDef(), platform, car, boxes, nav, parent) {}
     // Entering the tab: A and C follow the scale weights whenever all four are known.
     void enter();
 
 private:
     void apply() override;
-    Platform& platform_;
-    CarData& car_;
-    InputTexts& inputs_;
 };
 
-class RearRollCenterPage : public SimpleInputPage {
+class RearRollCenterPage : public CalculatingPage {
     Q_OBJECT
 public:
     RearRollCenterPage(Platform& platform, CarData& car, InputBoxes& boxes, Navigator& nav,
-                       QWidget* parent);
+                       QWidget* parent)
+        : CalculatingPage(rearRollCenterDef(), platform, car, boxes, nav, parent) {}
 
 private:
     void apply() override;
-    Platform& platform_;
-    CarData& car_;
-    InputTexts& inputs_;
 };
 
-class SpringRatesPage : public SimpleInputPage {
+class SpringRatesPage : public CalculatingPage {
     Q_OBJECT
 public:
     SpringRatesPage(Platform& platform, CarData& car, InputBoxes& boxes, Navigator& nav,
-                    QWidget* parent);
+                    QWidget* parent)
+        : CalculatingPage(springRatesDef(), platform, car, boxes, nav, parent) {}
 
 private:
     void apply() override;
-    Platform& platform_;
-    CarData& car_;
-    InputTexts& inputs_;
 };
 
 }  // namespace veltrace

@@ -1,5 +1,5 @@
 // The front suspension pages inside the input window: entering the tabs,
-// the road from the A-arm screens through the rc dialog to tab 11, Open
+// the road from the A-arm screens through the rc dialog to Rear Roll Center, Open
 // bringing the A-arm screen back, and the motion-ratio and sway bar chain.
 
 #include <QTemporaryDir>

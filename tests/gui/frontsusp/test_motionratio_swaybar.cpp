@@ -23,7 +23,7 @@ class TestMotionRatioSwayBar : public QObject {
         return h.showActive() ? page : nullptr;
     }
 
-    // The Motion Ratios tab as the window runs it: selecting tab 12 runs the
+    // The Motion Ratios tab as the window runs it: selecting the tab runs the
     // pages' handler again.
     struct MotionRatios {
         Harness h;
@@ -163,29 +163,34 @@ private slots:
     }
 
     void enterMovesTheFocus_data() {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<MotionScreen>("screen");
         QTest::addColumn<Input::Id>("box");
         QTest::addColumn<bool>("dHidden");
         QTest::addColumn<QString>("target");
-        QTest::newRow("32 to 33") << 0 << Input::LFPivotToSpring << false << "txtinput33";
-        QTest::newRow("35 to Next") << 0 << Input::LFCenterlineToPivot << false << "btnmrnext0";
+        QTest::newRow("32 to 33") << MotionScreen::LeftFront << Input::LFPivotToSpring << false
+                                  << "txtinput33";
+        QTest::newRow("35 to Next")
+            << MotionScreen::LeftFront << Input::LFCenterlineToPivot << false << "btnmrnext0";
         QTest::newRow("34 past a hidden D")
-            << 0 << Input::LFPivotToBallJoint << true << "btnmrnext0";
-        QTest::newRow("38 to 39") << 1 << Input::RFPivotToBallJoint << false << "txtinput39";
-        QTest::newRow("39 to Back") << 1 << Input::RFCenterlineToPivot << false << "btnmrback1";
-        QTest::newRow("42 to 43") << 2 << Input::LRSpringAngle << false << "txtinput43";
-        QTest::newRow("43 to Back") << 2 << Input::RRSpringAngle << false << "btnmrback2";
+            << MotionScreen::LeftFront << Input::LFPivotToBallJoint << true << "btnmrnext0";
+        QTest::newRow("38 to 39") << MotionScreen::RightFront << Input::RFPivotToBallJoint << false
+                                  << "txtinput39";
+        QTest::newRow("39 to Back")
+            << MotionScreen::RightFront << Input::RFCenterlineToPivot << false << "btnmrback1";
+        QTest::newRow("42 to 43") << MotionScreen::Rear << Input::LRSpringAngle << false
+                                  << "txtinput43";
+        QTest::newRow("43 to Back")
+            << MotionScreen::Rear << Input::RRSpringAngle << false << "btnmrback2";
     }
     void enterMovesTheFocus() {
-        QFETCH(int, screen);
+        QFETCH(MotionScreen, screen);
         QFETCH(Input::Id, box);
         QFETCH(bool, dHidden);
         QFETCH(QString, target);
         MotionRatios m;
         QVERIFY(m.h.showActive());
         if (dHidden) m.h.car.arm(armFlat(AxisX, FrontPivot, LeftLower)) = 4;
-        QAction* items[] = {&m.h.left, &m.h.right, &m.h.rear};
-        items[screen]->setChecked(true);
+        m.h.motionItem(screen)->setChecked(true);
         m.pages.enter();
         m.pressEnter(box);
         QVERIFY(QApplication::focusWidget());

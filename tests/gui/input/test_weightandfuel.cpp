@@ -110,7 +110,7 @@ private slots:
         click("btnsubtest");
         QVERIFY(qAbs(total() - 3150) < kCents);
         QCOMPARE(f->car().subweightdata, (WeightTable{5, 30, 12, 50}));
-        f->answer({Answer::Cancel, Answer::No});  // the A-arm import offer on tab 10
+        f->answer({Answer::Cancel, Answer::No});  // the A-arm import offer on Front Roll Center
         click("btnapply7");
         QCOMPARE(f->window->currentTab(), Tab::FrontRollCenter);
         QCOMPARE(f->car().subweightdata, (WeightTable{0, 0, 0, 0}));

@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(box->toolTip(), QString("1436.8285780648"));
     }
 
-    // The typical road from tab 1 to the rear roll center dialog, typed.
+    // The typical road from the first tab to the rear roll center dialog, typed.
     void typicalRoad() {
         InputWindow& w = *f->window;
         auto type = [&](const char* keys) { QTest::keyClicks(f->focus(), keys); };
