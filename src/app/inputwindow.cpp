@@ -189,7 +189,8 @@ void InputWindow::buildFrame(int i) {
         frames_[i] = buildSimplePage(Tab::TireCenters);
         const InputRange own = inputsOf(InputGroup::TireCenters);
         for (int k = 0; k < own.count; ++k)
-            boxes_.existing(own[k])->onFocusArrived = [this] { tireCenterFocus(); };
+            connect(boxes_.existing(own[k]), &EntryBox::focusArrived, this,
+                    &InputWindow::tireCenterFocus);
         break;
     }
     case FScaleWeight: frames_[i] = buildSimplePage(Tab::ScaleWeight); break;

@@ -64,7 +64,8 @@ SwayBarPage::SwayBarPage(CarData& car, InputBoxes& boxes, Navigator& nav, QWidge
     const InputRange own = inputsOf(InputGroup::SwayBar);
     QGridLayout* rows = letteredRows(boxes_, InputGroup::SwayBar, captions, frame);
     for (int k = 0; k < own.count; ++k)
-        boxes_.existing(own[k])->onFocusArrived = [this, index = own[k]] { boxFocused(index); };
+        connect(boxes_.existing(own[k]), &EntryBox::focusArrived, this,
+                [this, index = own[k]] { boxFocused(index); });
 
     btnapply_ = new QPushButton(QStringLiteral("Apply"), frame);
     btnapply_->setObjectName(QStringLiteral("btnapply10"));

@@ -91,7 +91,7 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
     // arrives only with the activation (a dialog's Okay, a window shown).
     focusLent_ = false;
     setHighlighted(true);
-    if (onFocusArrived) onFocusArrived();
+    emit focusArrived();
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
@@ -130,7 +130,7 @@ void EntryBox::leave() {
         setText("0");
     else if (!leadingNumberFits(t))  // digits too many to hold read as 0: show that
         setText(QString::fromStdString(plainText(leadingNumber(t))));
-    if (onLeft) onLeft();
+    emit focusLeft();
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {

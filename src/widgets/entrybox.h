@@ -25,19 +25,17 @@ public:
     // nothing when pastable() refuses it.
     void pasteText(const QString& text);
 
-    // Runs when the focus arrives from the user or the program; not when the
-    // window becomes active again after a message box or a menu took the
-    // focus from this box, so a question asked here cannot ask itself again.
-    std::function<void()> onFocusArrived;
-
     // Runs after the box turned normal when the focus leaves, before the
     // empty-text rule. Returning false skips the empty-text rule this time.
     std::function<bool()> beforeEmptyRule;
 
-    // Runs last when the focus leaves (after the empty-text rule).
-    std::function<void()> onLeft;
-
 signals:
+    // The focus arrived from the user or the program; not when the window
+    // becomes active again after a message box or a menu took the focus from
+    // this box, so a question asked here cannot ask itself again.
+    void focusArrived();
+    // The focus left, after the empty-text rule.
+    void focusLeft();
     // Enter was pressed; the owner decides where the focus goes.
     void enterPressed();
 

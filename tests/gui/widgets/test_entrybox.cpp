@@ -43,8 +43,8 @@ struct Windows {
         lay->addWidget(b);
         a->setObjectName("A");
         b->setObjectName("B");
-        a->onFocusArrived = [this] { ++arrivedA; };
-        b->onFocusArrived = [this] { ++arrivedB; };
+        QObject::connect(a, &EntryBox::focusArrived, [this] { ++arrivedA; });
+        QObject::connect(b, &EntryBox::focusArrived, [this] { ++arrivedB; });
         main.setGeometry(40, 40, 240, 120);
         other.setGeometry(320, 40, 160, 80);
         other.show();
