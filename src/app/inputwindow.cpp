@@ -219,14 +219,15 @@ void InputWindow::buildFrame(int i) {
 }
 
 SimpleInputPage* InputWindow::buildSimplePage(Tab tab) {
+    auto plain = [this](const SimplePageDef& def) {
+        return new SimpleInputPage(def, boxes_, *this, area_);
+    };
     SimpleInputPage* page = nullptr;
     switch (tab) {
-    case Tab::Wheelbase: page = new SimpleInputPage(wheelbaseDef(), boxes_, *this, area_); break;
-    case Tab::TireCenters: page = new SimpleInputPage(tireCentersDef(), boxes_, *this, area_); break;
-    case Tab::ScaleWeight: page = new SimpleInputPage(scaleWeightDef(), boxes_, *this, area_); break;
-    case Tab::UnsprungWeight:
-        page = new SimpleInputPage(unsprungWeightDef(), boxes_, *this, area_);
-        break;
+    case Tab::Wheelbase: page = plain(wheelbaseDef()); break;
+    case Tab::TireCenters: page = plain(tireCentersDef()); break;
+    case Tab::ScaleWeight: page = plain(scaleWeightDef()); break;
+    case Tab::UnsprungWeight: page = plain(unsprungWeightDef()); break;
     case Tab::CenterOfGravity:
         page = cog_ = new CenterOfGravityPage(platform_, car_, boxes_, *this, area_);
         break;

@@ -45,7 +45,8 @@ public:
     InputWindow(Platform& platform, const ArmLabels& armlabels);
     ~InputWindow() override;
 
-    // swaybartype, the first tab, and the window placed and sized for `screen` (pixels).
+    // swaybartype, the first tab, and the window placed and sized for
+    // `screen` (pixels).
     void startUp(QSize screen);
     static QSize startupSize(QSize screen);
 

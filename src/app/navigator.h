@@ -17,8 +17,8 @@ public:
     // The result dialog of a calculation that went through; its Okay goes on.
     virtual void showResult(Result result) = 0;
 
-    // The Motion Ratios screen whose menu item is checked; none when no
-    // item is.
+    // Whether the menu item of a Motion Ratios screen is checked: the marks
+    // choose the screen the tab shows.
     virtual bool motionScreenChecked(MotionScreen screen) const = 0;
     // Unchecks every tab item of the menus, then checks the screen's.
     virtual void checkMotionScreen(MotionScreen screen) = 0;
