@@ -44,6 +44,17 @@ private slots:
         QCOMPARE(InputWindow::startupSize(screen), window);
     }
 
+    // Asked for by number before any of its tabs was entered, every box comes
+    // with the page that holds it.
+    void everyBoxComesWithItsPage() {
+        for (int i = 0; i < Input::Count; ++i) {
+            EntryBox* box = f->box(Input::Id(i));
+            QVERIFY2(box, qPrintable(QString::number(i)));
+            QCOMPARE(box->objectName(), QStringLiteral("txtinput%1").arg(i));
+            QVERIFY(f->window->isAncestorOf(box));
+        }
+    }
+
     void startupState() {
         InputWindow& w = *f->window;
         QCOMPARE(w.windowTitle(), QString("Veltrace ver  4.15"));
