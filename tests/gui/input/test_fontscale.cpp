@@ -84,7 +84,7 @@ private slots:
         for (QMenu* menu : menus()) checkLettering(menu, want, qPrintable(menu->title()));
         QVERIFY(menus().size() >= 7);
         // An entry box's own menu, and the printer choice.
-        w->selectTab(2);
+        w->selectTab(Tab::Wheelbase);
         EntryBox* box = f.box(Input::Wheelbase);
         const QPoint middle = box->rect().center();
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, box->mapToGlobal(middle));

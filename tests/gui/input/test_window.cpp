@@ -205,7 +205,7 @@ private slots:
         f->load(kCompleteCar);
         f->window->resize(InputWindow::startupSize(screen));
         f->answer({Answer::Cancel, Answer::No});  // no import, no worksheets
-        f->window->selectTab(10);
+        f->window->selectTab(Tab::FrontRollCenter);
         FrontRollCenterPage* page = f->window->frontRollCenterPage();
         page->setFordChecked(ford);
         QCoreApplication::processEvents();
