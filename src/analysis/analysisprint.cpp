@@ -33,12 +33,9 @@ void AnalysisWindow::printSummary() {
 }
 
 void AnalysisWindow::screenPrint() {
-    if (onScreenPrint) {
-        onScreenPrint();
-        return;
-    }
-    if (!screenPrinter_) screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
-    screenPrinter_->printcurrentscreen(this);
+    if (!sharedPrinter_ && !screenPrinter_)
+        screenPrinter_ = std::make_unique<ScreenPrinter>(platform_);
+    (sharedPrinter_ ? sharedPrinter_ : screenPrinter_.get())->printcurrentscreen(this);
 }
 
 }  // namespace veltrace

@@ -27,12 +27,12 @@
 namespace veltrace {
 
 AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inputs,
-                               QWidget* parent)
-    : QMainWindow(parent), platform_(platform), car_(car), inputs_(inputs),
-      ctx_(std::make_unique<AnalysisContext>(AnalysisContext{platform, car, inputs, this})) {
+                               ScreenPrinter* sharedPrinter)
+    : platform_(platform), car_(car), inputs_(inputs),
+      ctx_(std::make_unique<AnalysisContext>(AnalysisContext{platform, car, inputs, this})),
+      sharedPrinter_(sharedPrinter) {
     setObjectName("analysis");
     setWindowTitle("Weight Analysis");
-    setAttribute(Qt::WA_DeleteOnClose);
 
     QAction* back = menuBar()->addAction("<--- Back to input screen");
     back->setObjectName("back");
@@ -80,19 +80,18 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
     // contents; the type shrinks to fit instead.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
-    for (int i = 0; i < 4; ++i) {
-        boxes_[i] = weightTransfer_->box(i);
-        boxes_[i + 4] = jackWeight_->box(i);
-    }
+    for (int i = 0; i < 4; ++i) boxes_[i] = weightTransfer_->box(i);  // A..D
+    for (Wheel w : kWheels)
+        boxes_[static_cast<std::size_t>(jackBox(w))] = jackWeight_->box(static_cast<int>(at(w)));
     for (QPushButton* b : {weightTransfer_->returnButton(), springPreload_->returnButton(),
                            jackWeight_->returnButton(), travel_->returnButton()})
         connect(b, &QPushButton::clicked, this, &AnalysisWindow::returnToInput);
     connect(summary_->printButton(), &QPushButton::clicked, this, &AnalysisWindow::printSummary);
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showTab(i + 1); });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showTab(AnalysisTab(i)); });
     // A click on the tab already selected runs its steps again too (it is how
     // the Weight Transfer page goes back from its results to its questions).
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int i) {
-        if (i >= 0 && i == tabs_->currentIndex()) showTab(i + 1);
+        if (i >= 0 && i == tabs_->currentIndex()) showTab(AnalysisTab(i));
     });
 
     frmdisable();
@@ -102,7 +101,10 @@ AnalysisWindow::AnalysisWindow(Platform& platform, CarData& car, InputTexts& inp
     loadSteps();
 }
 
-AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow() {
+    // The pages refer to the context, a member: they go first.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void AnalysisWindow::loadSteps() {
     // Fixed size: the user cannot drag it; printing sizes it from code.
@@ -111,14 +113,14 @@ void AnalysisWindow::loadSteps() {
     analysisRecalc(inputs_, car_);
 }
 
-int AnalysisWindow::currentTab() const { return tabs_->currentIndex() + 1; }
+AnalysisTab AnalysisWindow::currentTab() const { return AnalysisTab(tabs_->currentIndex()); }
 
-void AnalysisWindow::selectTab(int tab) {
-    if (tab < 1 || tab > tabs_->count()) return;
-    if (tabs_->currentIndex() == tab - 1)
+void AnalysisWindow::selectTab(AnalysisTab tab) {
+    const int index = static_cast<int>(tab);
+    if (tabs_->currentIndex() == index)
         showTab(tab);  // the tab bar says nothing when nothing changes
     else
-        tabs_->setCurrentIndex(tab - 1);
+        tabs_->setCurrentIndex(index);
 }
 
 void AnalysisWindow::frmdisable() {
@@ -135,28 +137,30 @@ void AnalysisWindow::frminvisible() {
         page->hide();
 }
 
-void AnalysisWindow::showTab(int index) {
+void AnalysisWindow::showTab(AnalysisTab tab) {
     frmdisable();
     frminvisible();
     QWidget* pages[6] = {instructions_, weightTransfer_, springPreload_, jackWeight_, summary_,
                          travel_};
-    QWidget* page = pages[index - 1];
+    QWidget* page = pages[static_cast<int>(tab)];
     page->show();
     page->setEnabled(true);
-    switch (index) {
-    case 2:
-        weightTransfer_->setResultState(false);
-        boxes_[0]->setFocus(Qt::OtherFocusReason);
+    switch (tab) {
+    case AnalysisTab::Instructions:
         break;
-    case 3:
+    case AnalysisTab::WeightTransfer:
+        weightTransfer_->setResultState(false);
+        box(AnalysisBox::CornerTime)->setFocus(Qt::OtherFocusReason);
+        break;
+    case AnalysisTab::CrossWeight:
         springPreload_->returnButton()->setFocus(Qt::OtherFocusReason);
         springPreload_->refresh();
         break;
-    case 4:
-        boxes_[4]->setFocus(Qt::OtherFocusReason);
+    case AnalysisTab::JackWeight:
+        box(AnalysisBox::JackLF)->setFocus(Qt::OtherFocusReason);
         jackWeight_->refill();
         break;
-    case 5: {
+    case AnalysisTab::CarSummary: {
         summary_->printButton()->setFocus(Qt::OtherFocusReason);
         SummarySources src;
         const auto preload = springPreload_->preloadTexts();
@@ -167,16 +171,14 @@ void AnalysisWindow::showTab(int index) {
         }
         src.frontDiff = weightTransfer_->frontDiff().toStdString();
         src.rearDiff = weightTransfer_->rearDiff().toStdString();
-        src.boxC = boxes_[2]->text().toStdString();
-        src.boxD = boxes_[3]->text().toStdString();
+        src.boxC = box(AnalysisBox::Banking)->text().toStdString();
+        src.boxD = box(AnalysisBox::LateralG)->text().toStdString();
         summary_->fill(src);
         break;
     }
-    case 6:
+    case AnalysisTab::SuspensionTravel:
         travel_->box(0)->setFocus(Qt::OtherFocusReason);
         travel_->refresh();
-        break;
-    default:
         break;
     }
 }
@@ -192,7 +194,7 @@ void AnalysisWindow::resetBoxes() {
 void AnalysisWindow::returnToInput() {
     setEnabled(false);
     hide();
-    if (onReturn) onReturn();
+    emit returned();
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {
@@ -205,8 +207,8 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent* event) {
-    if (onClosed) onClosed();
     event->accept();
+    emit closed();
 }
 
 void AnalysisWindow::keyPressEvent(QKeyEvent* event) {

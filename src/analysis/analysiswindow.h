@@ -3,14 +3,14 @@
 // eight entry boxes of the cornering and jacking questions, and the return
 // to the input window. It shows what src/calc computes; it computes nothing.
 //
-// Lifetime: the window sets Qt::WA_DeleteOnClose. Closing it from the title
-// bar calls onClosed and then Qt deletes it, so an owner keeps it in a
-// QPointer (or forgets its pointer inside onClosed). Returning only hides it.
+// Its owner creates and deletes it. Returning only hides it; closing it from
+// the title bar hides it and emits closed(), after which the owner discards it.
 
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
+
+#include "analysis/analysisnames.h"
 
 #include "calc/inputtexts.h"
 #include "cardata/cardata.h"
@@ -35,15 +35,18 @@ class AnalysisWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Runs the load steps: 7/8 of the screen in both directions, then the
-    // silent recalculation of the car.
-    AnalysisWindow(Platform& platform, CarData& car, InputTexts& inputs, QWidget* parent = nullptr);
+    // silent recalculation of the car. F3 prints through `sharedPrinter`
+    // when given (one printscreen window for all windows), else through a
+    // printer of the window's own. The car and the texts must outlive it.
+    AnalysisWindow(Platform& platform, CarData& car, InputTexts& inputs,
+                   ScreenPrinter* sharedPrinter = nullptr);
     ~AnalysisWindow() override;
 
-    // 1..6. Runs that tab's show steps, also when it is already selected.
-    // An opener enables and shows the window first, then selects the tab, so
+    // Runs that tab's show steps, also when it is already selected. An
+    // opener enables and shows the window first, then selects the tab, so
     // the focus steps land in a visible page.
-    void selectTab(int tab);
-    int currentTab() const;
+    void selectTab(AnalysisTab tab);
+    AnalysisTab currentTab() const;
 
     // The path shown after "Current File being Analyzed:"; empty clears it.
     void setCurrentFile(const QString& path);
@@ -52,21 +55,17 @@ public:
     // values (New and Open).
     void resetBoxes();
 
-    // Back menu and the "Return to input screen" buttons: the window has
-    // already disabled and hidden itself when this runs.
-    std::function<void()> onReturn;
-    // Title-bar close: runs before the window is deleted.
-    std::function<void()> onClosed;
-    // F3: when set, runs instead of the window's own screen print (an owner
-    // can share one printscreen window between its windows).
-    std::function<void()> onScreenPrint;
-
-    // The entry boxes `txtinput`(0..7): 0..3 are A..D, 4..7 the jack boxes
-    // LF, RF, LR, RR.
-    EntryBox* box(int index) const { return boxes_.at(index); }
+    EntryBox* box(AnalysisBox b) const { return boxes_.at(static_cast<std::size_t>(b)); }
 
     // btnsummaryprint: prints the Car Summary page as one page.
     void printSummary();
+
+signals:
+    // Back menu and the "Return to input screen" buttons: the window has
+    // already disabled and hidden itself.
+    void returned();
+    // Closed from the title bar; the window is hidden.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,7 +75,7 @@ protected:
 
 private:
     void loadSteps();
-    void showTab(int index);
+    void showTab(AnalysisTab tab);
     void frmdisable();
     void frminvisible();
     void returnToInput();
@@ -89,9 +88,10 @@ private:
     std::unique_ptr<AnalysisContext> ctx_;
     QTabBar* tabs_ = nullptr;
     int fontPixels_ = 0;
-    std::unique_ptr<ScreenPrinter> screenPrinter_;  // made on the first F3
+    ScreenPrinter* sharedPrinter_ = nullptr;
+    std::unique_ptr<ScreenPrinter> screenPrinter_;  // made on the first F3 without a shared one
     QLabel* lblcurrentfile_ = nullptr;
-    std::array<EntryBox*, 8> boxes_{};
+    std::array<EntryBox*, kAnalysisBoxCount> boxes_{};
 
     InstructionsPage* instructions_ = nullptr;
     WeightTransferPage* weightTransfer_ = nullptr;

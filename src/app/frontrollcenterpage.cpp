@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "app/armimport.h"
 #include "app/navigator.h"
@@ -22,7 +21,6 @@
 #include "dialogs/rcdialog.h"
 #include "platform/platform.h"
 #include "widgets/entrybox.h"
-#include "widgets/lettering.h"
 
 namespace veltrace {
 
@@ -44,18 +42,6 @@ QString diagramFile(int screen, bool ford) {
 }
 
 QString boxText(double v) { return QString::fromStdString(plainText(v)); }
-
-// The rc dialog has no parent, so that disabling the input window leaves it
-// usable; it still stays in front of the input window and cannot be lost
-// behind it while that window is disabled.
-void keepAboveWindow(QWidget* dialog, QWidget* window) {
-    if (!window) return;
-    followWindowFont(dialog, window);
-    dialog->adjustSize();
-    QWindow* owner = window->window()->windowHandle();
-    dialog->winId();  // creates the dialog's window handle
-    if (owner && dialog->windowHandle()) dialog->windowHandle()->setTransientParent(owner);
-}
 
 // Box A, B or C named by its letter and the caption beside it.
 void nameBox(EntryBox* box, const char* letter, const QLabel* caption) {
@@ -107,8 +93,7 @@ FrontRollCenterPage::FrontRollCenterPage(CarData& car, InputTexts& inputs, Platf
     nameBox(txtfrcC_, "C:", lblfrcDC_);
     showPicture(diagramFile(1, false));
 
-    rc_ = new RcDialog(car_);
-    followWindowFont(rc_, window());
+    rc_ = new RcDialog(car_, this);
     connect(rc_, &RcDialog::okayed, this, [this] {
         nav_.setWindowEnabled(true);
         nav_.selectTab(Tab::RearRollCenter);
@@ -116,7 +101,7 @@ FrontRollCenterPage::FrontRollCenterPage(CarData& car, InputTexts& inputs, Platf
     connect(rc_, &RcDialog::cancelled, this, [this] { nav_.setWindowEnabled(true); });
 }
 
-FrontRollCenterPage::~FrontRollCenterPage() { delete rc_; }
+FrontRollCenterPage::~FrontRollCenterPage() = default;
 
 void FrontRollCenterPage::buildUi() {
     QWidget* frame = this;
@@ -279,11 +264,7 @@ void FrontRollCenterPage::apply() {
     switch (frollcenterCalc(inputs_, car_, Style::Interactive)) {
     case FrcOutcome::Ok:
         nav_.setWindowEnabled(false);
-        rc_->setEnabled(true);
-        keepAboveWindow(rc_, window());
-        rc_->show();
-        rc_->raise();
-        rc_->activateWindow();
+        rc_->open();
         break;
     case FrcOutcome::SuspensionError:
         platform_.showMessage(window(), msg::suspensionError);

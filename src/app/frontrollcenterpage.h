@@ -98,7 +98,7 @@ private:
     QPushButton* btnfrchelp_ = nullptr;
     QPushButton* btncancel_ = nullptr;
     QCheckBox* chkfordsuspension_ = nullptr;
-    RcDialog* rc_ = nullptr;  // a window of its own, deleted with the page
+    RcDialog* rc_ = nullptr;  // a child window of the page, shown again on each Apply
 
     QString pictureName_;
     bool fordState_ = false;

@@ -157,9 +157,9 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
 
 InputWindow::~InputWindow() {
     qApp->removeEventFilter(this);
-    if (cg_) delete cg_.data();
-    if (rrc_) delete rrc_.data();
-    if (wr_) delete wr_.data();
+    // The pages, menus and dialogs refer to the car, the texts and the boxes,
+    // which are members: the widgets go first.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 // A page is built when its tab is entered or code needs its widgets; until

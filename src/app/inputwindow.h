@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "analysis/analysisnames.h"
 #include "app/filecommands.h"
 #include "app/frclabels.h"
 #include "app/inputboxes.h"
@@ -94,7 +95,7 @@ public:
 signals:
     // To the analysis window, which the program provides: open it on a tab
     // (1..6), name its file (creating it when needed), clear its boxes.
-    void analysisRequested(int tab, bool fromMenu);
+    void analysisRequested(AnalysisTab tab, bool fromMenu);
     void analysisFileNamed(const QString& path);
     void analysisBoxesReset();
     // Exit went through: every window closes and the program stops.
@@ -131,7 +132,7 @@ private:
 
     void presentWhileDisabled(ResultDialog* dialog, Tab nextTab);
     bool analysisConnected() const;
-    void openAnalysisFromMenu(int tab);
+    void openAnalysisFromMenu(AnalysisTab tab);
     void carOpened();
     void carCleared();
     void setCheckBoxesForNew();
@@ -187,6 +188,8 @@ private:
     void printHelpSection();
     void printCurrentScreen();
 
+    // Children of the window while open, discarded when they close; these
+    // only watch them.
     QPointer<CgDialog> cg_;
     QPointer<RrcDialog> rrc_;
     QPointer<WrDialog> wr_;

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 #include "app/fuelpage.h"
 #include "app/inputwindow.h"
@@ -36,17 +35,6 @@ QAction* item(QMenu* menu, const QString& text, const QString& name, bool checka
         run();
     });
     return a;
-}
-
-// Lettered and centred as the input window, and kept in front of it by the
-// window system.
-void centreOver(QWidget* dialog, QWidget* window) {
-    followWindowFont(dialog, window);
-    dialog->winId();
-    if (dialog->windowHandle() && window->windowHandle())
-        dialog->windowHandle()->setTransientParent(window->windowHandle());
-    dialog->adjustSize();
-    dialog->move(window->frameGeometry().center() - dialog->rect().center());
 }
 
 }  // namespace
@@ -91,13 +79,18 @@ void InputWindow::buildMenus() {
     tabItem(susp, "Sway Bar", "mnuswaybar", Tab::SwayBar);
     tabItem(susp, "Spring Rates", "mnuspringrates", Tab::SpringRates);
     QMenu* analysis = bar->addMenu("&Analysis");
-    const char* names[] = {"mnuweighttransfer", "mnucrossweight", "mnujacksweight", "mnucarsummary",
-                           "mnususpensiontravel"};
-    const char* texts[] = {"Weight Transfer", "Cross Weight", "Jacks Weight", "Car Summary",
-                           "Suspension Travel"};
+    const struct {
+        const char* text;
+        const char* name;
+        AnalysisTab tab;
+    } pages[] = {{"Weight Transfer", "mnuweighttransfer", AnalysisTab::WeightTransfer},
+                 {"Cross Weight", "mnucrossweight", AnalysisTab::CrossWeight},
+                 {"Jacks Weight", "mnujacksweight", AnalysisTab::JackWeight},
+                 {"Car Summary", "mnucarsummary", AnalysisTab::CarSummary},
+                 {"Suspension Travel", "mnususpensiontravel", AnalysisTab::SuspensionTravel}};
     for (int i = 0; i < 5; ++i)
-        analysisItems_[i] = item(analysis, texts[i], names[i], true,
-                                 [this, i] { openAnalysisFromMenu(i + 2); });
+        analysisItems_[i] = item(analysis, pages[i].text, pages[i].name, true,
+                                 [this, tab = pages[i].tab] { openAnalysisFromMenu(tab); });
     followWindowFontInMenus(bar, this);
 }
 
@@ -138,49 +131,49 @@ WrDialog* InputWindow::wrDialog() const { return wr_.data(); }
 void InputWindow::showResult(Result result) {
     switch (result) {
     case Result::CenterOfGravity:
-        if (cg_) delete cg_.data();
-        cg_ = new CgDialog(platform_, car_);
+        cg_ = new CgDialog(platform_, car_, this);
         presentWhileDisabled(cg_, Tab::UnsprungWeight);
         break;
     case Result::RearRollCenter:
-        if (rrc_) delete rrc_.data();
-        rrc_ = new RrcDialog(car_);
+        rrc_ = new RrcDialog(car_, this);
         presentWhileDisabled(rrc_, Tab::MotionRatios);
         break;
     case Result::WheelRates:
-        if (wr_) delete wr_.data();
-        wr_ = new WrDialog(inputs_, car_);
+        // Modeless: the input window stays usable, and a second Apply
+        // replaces the dialog. Closing discards it.
+        if (wr_) wr_->close();
+        wr_ = new WrDialog(inputs_, car_, this);
+        wr_->setAttribute(Qt::WA_DeleteOnClose);
         connect(wr_, &ResultDialog::okayed, this, [this] {
             // Never hide the only window when there is no analysis window to show.
             if (!analysisConnected()) return;
             hide();
-            emit analysisRequested(1, false);
+            emit analysisRequested(AnalysisTab::Instructions, false);
         });
         connect(wr_, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
-        centreOver(wr_, this);
-        wr_->present();
+        wr_->show();
         break;
     }
 }
 
-// The window stays disabled while the dialog is open, which makes it modal;
-// Okay goes on to `nextTab`.
+// The window is disabled while the window-modal dialog is open; Okay goes on
+// to `nextTab`. Closing discards the dialog.
 void InputWindow::presentWhileDisabled(ResultDialog* dialog, Tab nextTab) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     setEnabled(false);
     connect(dialog, &ResultDialog::okayed, this, [this, nextTab] {
         setEnabled(true);
         selectTab(nextTab);
     });
     connect(dialog, &ResultDialog::cancelled, this, [this] { setEnabled(true); });
-    centreOver(dialog, this);
-    dialog->present();
+    dialog->open();
 }
 
 bool InputWindow::analysisConnected() const {
     return isSignalConnected(QMetaMethod::fromSignal(&InputWindow::analysisRequested));
 }
 
-void InputWindow::openAnalysisFromMenu(int tab) { emit analysisRequested(tab, true); }
+void InputWindow::openAnalysisFromMenu(AnalysisTab tab) { emit analysisRequested(tab, true); }
 
 void InputWindow::printWorksheets() { printworksheets(platform_, this); }
 

@@ -23,11 +23,11 @@ Program::Program(Platform& platform) : platform_(platform) {
     connect(input_.get(), &InputWindow::analysisRequested, this, &Program::openAnalysis);
     connect(input_.get(), &InputWindow::analysisFileNamed, this, [this](const QString& path) {
         ensureAnalysis();
-        static_cast<AnalysisWindow*>(analysis_.data())->setCurrentFile(path);
+        analysis_->setCurrentFile(path);
     });
     connect(input_.get(), &InputWindow::analysisBoxesReset, this, [this] {
         ensureAnalysis();
-        static_cast<AnalysisWindow*>(analysis_.data())->resetBoxes();
+        analysis_->resetBoxes();
     });
     connect(input_.get(), &InputWindow::endRequested, this, &Program::end);
     // Logging out asks as closing the window does; Cancel keeps the session.
@@ -38,35 +38,33 @@ Program::Program(Platform& platform) : platform_(platform) {
     });
 }
 
-Program::~Program() {
-    if (analysis_) delete analysis_.data();
-}
+Program::~Program() = default;
 
 void Program::start(QSize screen) {
     input_->startUp(screen);
     input_->show();
 }
 
-QMainWindow* Program::analysisWindow() const { return analysis_.data(); }
+QMainWindow* Program::analysisWindow() const { return analysis_.get(); }
 
 void Program::ensureAnalysis() {
     if (analysis_) return;
-    auto* w = new AnalysisWindow(platform_, input_->car(), input_->inputs());
-    w->onReturn = [this] { returnToInput(); };
-    w->onScreenPrint = [this, w] { input_->screenPrinter().printcurrentscreen(w); };
-    // Closed from its title bar: the window is gone, the input window comes back.
-    w->onClosed = [this] {
-        analysis_.clear();
+    analysis_ = std::make_unique<AnalysisWindow>(platform_, input_->car(), input_->inputs(),
+                                                 &input_->screenPrinter());
+    connect(analysis_.get(), &AnalysisWindow::returned, this, &Program::returnToInput);
+    // Closed from its title bar: the window is discarded (once its close has
+    // run) and the input window comes back; the next opening makes it anew.
+    connect(analysis_.get(), &AnalysisWindow::closed, this, [this] {
+        analysis_.release()->deleteLater();
         returnToInput();
-    };
-    analysis_ = w;
+    });
 }
 
-void Program::openAnalysis(int tab, bool fromMenu) {
+void Program::openAnalysis(AnalysisTab tab, bool fromMenu) {
     if (fromMenu) input_->setEnabled(false);
     input_->hide();
     ensureAnalysis();
-    auto* w = static_cast<AnalysisWindow*>(analysis_.data());
+    AnalysisWindow* w = analysis_.get();
     w->setEnabled(true);
     w->show();
     w->raise();
@@ -92,10 +90,7 @@ void Program::end() {
     input_->hide();
     input_->close();
     frclabels_->close();
-    if (analysis_) {
-        static_cast<AnalysisWindow*>(analysis_.data())->onClosed = nullptr;
-        delete analysis_.data();
-    }
+    analysis_.reset();
     QCoreApplication::quit();
 }
 

@@ -3,15 +3,16 @@
 // window created the first time anything touches it.
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
+#include "analysis/analysisnames.h"
 #include "app/frclabels.h"
 
 class QMainWindow;
 
 namespace veltrace {
 
+class AnalysisWindow;
 class InputWindow;
 class Platform;
 
@@ -30,14 +31,15 @@ public:
 
 private:
     void ensureAnalysis();
-    void openAnalysis(int tab, bool fromMenu);
+    void openAnalysis(AnalysisTab tab, bool fromMenu);
     void returnToInput();
     void end();
 
     Platform& platform_;
     std::unique_ptr<FrcLabels> frclabels_;
     std::unique_ptr<InputWindow> input_;
-    QPointer<QMainWindow> analysis_;
+    // Refers to the input window's car and texts, so it goes first.
+    std::unique_ptr<AnalysisWindow> analysis_;
     bool ended_ = false;
 };
 

@@ -9,8 +9,8 @@
 
 namespace veltrace {
 
-CgDialog::CgDialog(Platform& platform, const CarData& car)
-    : ResultDialog("Center of Gravity "), platform_(platform), car_(car) {
+CgDialog::CgDialog(Platform& platform, const CarData& car, QWidget* parent)
+    : ResultDialog("Center of Gravity ", parent), platform_(platform), car_(car) {
     setObjectName("cg");
     auto* heading = new QLabel("The Center of Gravity of your vehicle is positioned:", this);
     heading->setObjectName("Label1");

@@ -17,7 +17,7 @@ class Platform;
 class CgDialog : public ResultDialog {
     Q_OBJECT
 public:
-    CgDialog(Platform& platform, const CarData& car);
+    CgDialog(Platform& platform, const CarData& car, QWidget* parent = nullptr);
 
     QLabel* number(int row) const { return numbers_.at(row); }    // Label2, 4, 6
     QLabel* wording(int row) const { return wordings_.at(row); }  // Label3, 5, 7

@@ -6,12 +6,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/lettering.h"
+
 namespace veltrace {
 
-ResultDialog::ResultDialog(const QString& caption)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+ResultDialog::ResultDialog(const QString& caption, QWidget* parent, const char* okayName,
+                           const char* cancelName)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Lettered as the window it reports to, which scales its type with its size.
+    followWindowFont(this, parent);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 14, 18, 14);
     outer->setSpacing(10);
@@ -21,9 +25,9 @@ ResultDialog::ResultDialog(const QString& caption)
     outer->addStretch(1);
     auto* buttons = new QHBoxLayout;
     okay_ = new QPushButton("Okay", this);
-    okay_->setObjectName("Command1");
+    okay_->setObjectName(okayName);
     cancel_ = new QPushButton("Cancel", this);
-    cancel_->setObjectName("Command2");
+    cancel_->setObjectName(cancelName);
     okay_->setAutoDefault(true);
     cancel_->setAutoDefault(true);
     buttons->addStretch(1);
@@ -33,15 +37,21 @@ ResultDialog::ResultDialog(const QString& caption)
     buttons->addStretch(1);
     outer->addLayout(buttons);
     okay_->installEventFilter(this);
-    connect(okay_, &QPushButton::clicked, this, [this] { okayClicked(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { finishCancel(); });
+    connect(okay_, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { finish(false); });
 }
 
-void ResultDialog::present() {
-    show();
+void ResultDialog::setVisible(bool visible) {
+    if (!visible || isVisible()) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    finished_ = false;
+    setEnabled(true);
+    const int before = focusFills_;
+    QDialog::setVisible(true);
     raise();
     activateWindow();
-    const int before = focusFills_;
     okay_->setFocus(Qt::OtherFocusReason);
     if (focusFills_ == before && !finished_) runOkayFocused();
 }
@@ -67,23 +77,20 @@ void ResultDialog::runOkayFocused() {
     filling_ = false;
 }
 
-void ResultDialog::okayClicked() {
+// Disables and closes the dialog, then tells the opener.
+void ResultDialog::finish(bool okay) {
     if (finished_) return;
     finished_ = true;
     setEnabled(false);
     hide();
     close();
-    emit okayed();
+    if (okay)
+        emit okayed();
+    else
+        emit cancelled();
 }
 
-void ResultDialog::finishCancel() {
-    if (finished_) return;
-    finished_ = true;
-    setEnabled(false);
-    hide();
-    close();
-    emit cancelled();
-}
+void ResultDialog::finishCancel() { finish(false); }
 
 void ResultDialog::reject() { finishCancel(); }
 

@@ -1,7 +1,9 @@
 #pragma once
-// What the result dialogs `cg`, `rrc` and `wr` share: a window of its own with
-// no close box, the buttons "Okay" and "Cancel", and texts that are filled
-// each time Okay receives the focus (which it does when the dialog opens).
+// What the result dialogs `cg`, `rc`, `rrc` and `wr` share: a child window of
+// the window it reports to, with no close box, the buttons "Okay" and
+// "Cancel", and texts that are filled each time Okay receives the focus
+// (which it does when the dialog is shown). The opener shows it with open()
+// (window-modal) or show(), and reads okayed() or cancelled().
 
 #include <QDialog>
 
@@ -16,9 +18,10 @@ public:
     QPushButton* okayButton() const { return okay_; }
     QPushButton* cancelButton() const { return cancel_; }
 
-    // Shows the dialog without blocking, with the focus on Okay; the texts are
-    // filled once here whether or not the window system reports the focus.
-    void present();
+    // Showing enables the dialog (also when its parent window has just been
+    // disabled), puts the focus on Okay and fills the texts once, whether or
+    // not the window system reports the focus.
+    void setVisible(bool visible) override;
 
 signals:
     // Emitted after the dialog closed itself.
@@ -26,8 +29,9 @@ signals:
     void cancelled();
 
 protected:
-    // No parent: disabling the input window must not disable the dialog.
-    explicit ResultDialog(const QString& caption);
+    // `okayName` and `cancelName` are the buttons' object names.
+    ResultDialog(const QString& caption, QWidget* parent, const char* okayName = "Command1",
+                 const char* cancelName = "Command2");
 
     // The controls above the buttons go here.
     QVBoxLayout* body() const { return body_; }
@@ -35,14 +39,13 @@ protected:
     virtual void okayFocused() = 0;
     // Closes the dialog as Cancel does.
     void finishCancel();
-    // Okay: hides and closes, then okayed().
-    virtual void okayClicked();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;  // Escape, or a close from the window system
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void finish(bool okay);
     void runOkayFocused();
 
     QVBoxLayout* body_ = nullptr;

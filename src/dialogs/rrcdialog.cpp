@@ -8,7 +8,8 @@
 
 namespace veltrace {
 
-RrcDialog::RrcDialog(const CarData& car) : ResultDialog("Rear Roll Center"), car_(car) {
+RrcDialog::RrcDialog(const CarData& car, QWidget* parent)
+    : ResultDialog("Rear Roll Center", parent), car_(car) {
     setObjectName("rrc");
     auto* heading = new QLabel("The rear roll center of your vehicle is positioned:", this);
     heading->setObjectName("Label1");

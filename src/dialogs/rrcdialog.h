@@ -13,7 +13,7 @@ struct CarData;
 class RrcDialog : public ResultDialog {
     Q_OBJECT
 public:
-    explicit RrcDialog(const CarData& car);
+    explicit RrcDialog(const CarData& car, QWidget* parent = nullptr);
 
     QLabel* height() const { return label2_; }  // Label2
 

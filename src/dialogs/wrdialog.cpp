@@ -31,8 +31,8 @@ QLabel* valueRow(QGridLayout* grid, int row, int half, const QString& name, cons
 
 }  // namespace
 
-WrDialog::WrDialog(const InputTexts& inputs, CarData& car)
-    : ResultDialog("Wheel Rates & Roll Couple Distribution"), inputs_(inputs), car_(car) {
+WrDialog::WrDialog(const InputTexts& inputs, CarData& car, QWidget* parent)
+    : ResultDialog("Wheel Rates & Roll Couple Distribution", parent), inputs_(inputs), car_(car) {
     setObjectName("wr");
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);

@@ -1,6 +1,7 @@
 #pragma once
-// `wr`: the four wheel rates and the roll stiffness split. Shown without
-// blocking; Okay goes on to the analysis window, Cancel stays.
+// `wr`: the four wheel rates and the roll stiffness split. Shown modeless
+// (the input window stays usable); Okay goes on to the analysis window,
+// Cancel stays.
 
 #include <array>
 
@@ -16,7 +17,7 @@ class InputTexts;
 class WrDialog : public ResultDialog {
     Q_OBJECT
 public:
-    WrDialog(const InputTexts& inputs, CarData& car);
+    WrDialog(const InputTexts& inputs, CarData& car, QWidget* parent = nullptr);
 
     // 0 left front, 1 right front, 2 left rear, 3 right rear.
     QLabel* rate(int wheel) const { return rates_.at(wheel); }

@@ -145,15 +145,15 @@ private slots:
         auto* tabs = a->findChild<QTabBar*>("TabStrip1");
         bool transferOk = true;
         if (!g.isEmpty()) {
-            tabs->setCurrentIndex(1);
-            typeInto(a->box(2), bank);
-            typeInto(a->box(3), g);
+            tabs->setCurrentIndex(int(AnalysisTab::WeightTransfer));
+            typeInto(a->box(AnalysisBox::Banking), bank);
+            typeInto(a->box(AnalysisBox::LateralG), g);
             r.platform.answers = {Answer::Ok};
             click(a, "btnwtapply");
             transferOk = r.platform.shown.empty();
             r.platform.answers.clear();
         }
-        tabs->setCurrentIndex(4);
+        tabs->setCurrentIndex(int(AnalysisTab::CarSummary));
         QCOMPARE(r.platform.unanswered, 0);
 
         ReportOptions options;

@@ -21,7 +21,6 @@ struct AnalysisFixture : GuiFixture {
 
     void open() {
         window = std::make_unique<AnalysisWindow>(platform, car, inputs);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);  // the fixture owns it here
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -41,7 +40,7 @@ struct AnalysisFixture : GuiFixture {
 
     // Focuses a box, types `keys` (empty: Backspace, which empties it) and
     // leaves it with Tab.
-    void type(int box, const QString& keys) {
+    void type(AnalysisBox box, const QString& keys) {
         EntryBox* b = window->box(box);
         b->setFocus(Qt::MouseFocusReason);
         if (keys.isEmpty())
@@ -49,11 +48,11 @@ struct AnalysisFixture : GuiFixture {
         else
             QTest::keyClicks(b, keys);
     }
-    void typeAndLeave(int box, const QString& keys) {
+    void typeAndLeave(AnalysisBox box, const QString& keys) {
         type(box, keys);
         QTest::keyClick(window->box(box), Qt::Key_Tab);
     }
-    QString box(int i) const { return window->box(i)->text(); }
+    QString box(AnalysisBox b) const { return window->box(b)->text(); }
 };
 
 }  // namespace veltrace::test

@@ -16,9 +16,21 @@ namespace {
 // 30 in from every tire centre to the centerline, 750 lb on each wheel and
 // 100 lb unsprung at each corner.
 void workedCar(AnalysisFixture& f) {
-    f.set({{0, "100"}, {1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "3000"}, {6, "12"},
-           {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"},
-           {14, "100"}, {15, "100"}, {16, "100"}, {17, "100"}});
+    f.set({{Input::Wheelbase, "100"},
+           {Input::TireCenterRF, "30"},
+           {Input::TireCenterLF, "30"},
+           {Input::TireCenterRR, "30"},
+           {Input::TireCenterLR, "30"},
+           {Input::TotalWeight, "3000"},
+           {Input::RollingRadius, "12"},
+           {Input::ScaleRF, "750"},
+           {Input::ScaleLF, "750"},
+           {Input::ScaleRR, "750"},
+           {Input::ScaleLR, "750"},
+           {Input::UnsprungRF, "100"},
+           {Input::UnsprungLF, "100"},
+           {Input::UnsprungRR, "100"},
+           {Input::UnsprungLR, "100"}});
 }
 
 // Set after the window's load steps, which recalculate the car.
@@ -78,14 +90,14 @@ void AnalysisPagesTest::weightTransfer() {
     workedCar(f);
     f.open();
     workedResults(f.car);
-    f.window->selectTab(2);
-    QVERIFY(f.window->box(0)->hasFocus());
-    QVERIFY(f.window->box(0)->isHighlighted());
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    QVERIFY(f.window->box(AnalysisBox::CornerTime)->hasFocus());
+    QVERIFY(f.window->box(AnalysisBox::CornerTime)->isHighlighted());
 
-    f.typeAndLeave(2, c);
-    f.typeAndLeave(3, d);
-    QCOMPARE(f.box(2), c);
-    QCOMPARE(f.box(3), d);
+    f.typeAndLeave(AnalysisBox::Banking, c);
+    f.typeAndLeave(AnalysisBox::LateralG, d);
+    QCOMPARE(f.box(AnalysisBox::Banking), c);
+    QCOMPARE(f.box(AnalysisBox::LateralG), d);
     QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
 
@@ -109,7 +121,7 @@ void AnalysisPagesTest::weightTransferFailureKeepsEntryState() {
     AnalysisFixture f;  // a new car: everything 0
     f.open();
     QVERIFY(f.platform.shown.empty());
-    f.window->selectTab(2);
+    f.window->selectTab(AnalysisTab::WeightTransfer);
     f.answer({Answer::Ok});
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
     QCOMPARE(f.platform.shown.size(), size_t(1));
@@ -124,16 +136,16 @@ void AnalysisPagesTest::weightTransferStopsAtTheFrontTrack() {
     workedCar(f);
     f.open();
     workedResults(f.car);
-    f.window->selectTab(2);
-    f.typeAndLeave(2, "0");
-    f.typeAndLeave(3, "1");
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    f.typeAndLeave(AnalysisBox::Banking, "0");
+    f.typeAndLeave(AnalysisBox::LateralG, "1");
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
     QVERIFY(f.find<QWidget>("picweighttransfer2")->isVisible());
 
     // No front track: the rear weights are new, the front ones and the
     // differences stay, and the page keeps its state.
-    f.set({{1, "0"}, {2, "0"}});
-    f.typeAndLeave(3, "0");
+    f.set({{Input::TireCenterRF, "0"}, {Input::TireCenterLF, "0"}});
+    f.typeAndLeave(AnalysisBox::LateralG, "0");
     f.answer({Answer::Ok});
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
     QCOMPARE(f.platform.shown.size(), size_t(1));
@@ -163,36 +175,36 @@ void AnalysisPagesTest::lateralG() {
     QFETCH(QString, boxD);
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(2);
-    f.typeAndLeave(3, "7");
-    f.typeAndLeave(0, a);
-    f.typeAndLeave(1, b);
-    QCOMPARE(f.box(1), boxB);
-    QCOMPARE(f.box(3), boxD);
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    f.typeAndLeave(AnalysisBox::LateralG, "7");
+    f.typeAndLeave(AnalysisBox::CornerTime, a);
+    f.typeAndLeave(AnalysisBox::CornerDiameter, b);
+    QCOMPARE(f.box(AnalysisBox::CornerDiameter), boxB);
+    QCOMPARE(f.box(AnalysisBox::LateralG), boxD);
     QVERIFY(f.platform.shown.empty());
-    QVERIFY(!f.window->box(1)->isHighlighted());
+    QVERIFY(!f.window->box(AnalysisBox::CornerDiameter)->isHighlighted());
 }
 
 void AnalysisPagesTest::lateralGFailureShowsMessage() {
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(2);
+    f.window->selectTab(AnalysisTab::WeightTransfer);
     // A lap time so short that the speed squared overflows.
-    f.typeAndLeave(0, "0." + QString(170, '0') + "1");
+    f.typeAndLeave(AnalysisBox::CornerTime, "0." + QString(170, '0') + "1");
     f.answer({Answer::Ok});
-    f.typeAndLeave(1, "300");
+    f.typeAndLeave(AnalysisBox::CornerDiameter, "300");
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::weightTransferError);
-    QCOMPARE(f.box(3), QString("0"));
-    QCOMPARE(f.box(1), QString("300"));
+    QCOMPARE(f.box(AnalysisBox::LateralG), QString("0"));
+    QCOMPARE(f.box(AnalysisBox::CornerDiameter), QString("300"));
 }
 
 void AnalysisPagesTest::signsAndCommasAreDiscarded() {
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(2);
-    f.typeAndLeave(2, "-1,5.5");
-    QCOMPARE(f.box(2), QString("15.5"));
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    f.typeAndLeave(AnalysisBox::Banking, "-1,5.5");
+    QCOMPARE(f.box(AnalysisBox::Banking), QString("15.5"));
 }
 
 void AnalysisPagesTest::enterWalksToApplyWithoutComputing() {
@@ -200,23 +212,24 @@ void AnalysisPagesTest::enterWalksToApplyWithoutComputing() {
     workedCar(f);
     f.open();
     workedResults(f.car);
-    f.window->selectTab(2);
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY(f.window->box(i)->hasFocus());
-        QTest::keyClicks(f.window->box(i), "1");
-        QTest::keyClick(f.window->box(i), Qt::Key_Return);
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    for (AnalysisBox b : {AnalysisBox::CornerTime, AnalysisBox::CornerDiameter,
+                          AnalysisBox::Banking, AnalysisBox::LateralG}) {
+        QVERIFY(f.window->box(b)->hasFocus());
+        QTest::keyClicks(f.window->box(b), "1");
+        QTest::keyClick(f.window->box(b), Qt::Key_Return);
     }
     QVERIFY(f.find<QPushButton>("btnwtapply")->hasFocus());
     QCOMPARE(f.text("Label6"), QString());
     QVERIFY(f.find<QWidget>("picweighttransfer")->isVisible());
 
-    f.window->selectTab(4);
-    for (int i = 4; i < 8; ++i) {
-        QVERIFY(f.window->box(i)->hasFocus());
-        QTest::keyClick(f.window->box(i), Qt::Key_Return);
+    f.window->selectTab(AnalysisTab::JackWeight);
+    for (Wheel w : kWheels) {
+        QVERIFY(f.window->box(jackBox(w))->hasFocus());
+        QTest::keyClick(f.window->box(jackBox(w)), Qt::Key_Return);
     }
     QVERIFY(f.find<QPushButton>("btnapply")->hasFocus());
-    QCOMPARE(f.inputs.text(11), std::string("750"));
+    QCOMPARE(f.inputs.text(Input::ScaleLF), std::string("750"));
 }
 
 void AnalysisPagesTest::crossWeight_data() {
@@ -245,12 +258,15 @@ void AnalysisPagesTest::crossWeight() {
     QFETCH(QString, rflr);
     AnalysisFixture f;
     f.open();
-    f.set({{0, "100"}, {1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}});
-    const int boxes[4] = {11, 10, 13, 12};
-    for (int i = 0; i < 4; ++i) f.inputs.setText(boxes[i], scales[i].toStdString());
-    f.inputs.setText(5, total.toStdString());
+    f.set({{Input::Wheelbase, "100"},
+           {Input::TireCenterRF, "30"},
+           {Input::TireCenterLF, "30"},
+           {Input::TireCenterRR, "30"},
+           {Input::TireCenterLR, "30"}});
+    for (Wheel w : kWheels) f.inputs.setText(scaleWeight(w), scales[at(w)].toStdString());
+    f.inputs.setText(Input::TotalWeight, total.toStdString());
     f.car.cgpos = {0, 0, 50};
-    f.window->selectTab(3);
+    f.window->selectTab(AnalysisTab::CrossWeight);
     QVERIFY(f.find<QPushButton>("btninputscreen1")->hasFocus());
     const char* labels[4] = {"Label1", "Label2", "Label3", "Label4"};
     for (int i = 0; i < 4; ++i) QCOMPARE(f.text(labels[i]), preload[i]);
@@ -262,102 +278,124 @@ void AnalysisPagesTest::jackWeight_data() {
     QTest::addColumn<QStringList>("centres");  // inputs 1..4: RF, LF, RR, LR
     QTest::addColumn<QStringList>("scales");   // LF, RF, LR, RR
     QTest::addColumn<double>("y");
-    QTest::addColumn<int>("box");
+    QTest::addColumn<Wheel>("wheel");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("after");  // boxes 4..7
     QTest::newRow("square car, LF")
         << QStringList{"30", "30", "30", "30"} << QStringList{"750", "750", "750", "750"} << 0.0
-        << 4 << "800" << QStringList{"800", "700", "700", "800"};
+        << Wheel::LF << "800" << QStringList{"800", "700", "700", "800"};
     QTest::newRow("unequal tracks, RR")
         << QStringList{"31", "29", "32", "30"} << QStringList{"760", "740", "700", "800"} << 1.0
-        << 7 << "850" << QStringList{"853.333333333333", "646.666666666667", "650", "850"};
+        << Wheel::RR << "850" << QStringList{"853.333333333333", "646.666666666667", "650", "850"};
     QTest::newRow("emptied box reads 0")
         << QStringList{"30", "30", "30", "30"} << QStringList{"750", "750", "750", "750"} << 0.0
-        << 5 << "" << QStringList{"1500", "0", "0", "1500"};
+        << Wheel::RF << "" << QStringList{"1500", "0", "0", "1500"};
 }
 
 void AnalysisPagesTest::jackWeight() {
     QFETCH(QStringList, centres);
     QFETCH(QStringList, scales);
     QFETCH(double, y);
-    QFETCH(int, box);
+    QFETCH(Wheel, wheel);
     QFETCH(QString, typed);
     QFETCH(QStringList, after);
     AnalysisFixture f;
     f.open();
-    f.inputs.setText(5, "3000");
-    for (int i = 0; i < 4; ++i) f.inputs.setText(1 + i, centres[i].toStdString());
-    const int scaleBoxes[4] = {11, 10, 13, 12};
-    for (int i = 0; i < 4; ++i) f.inputs.setText(scaleBoxes[i], scales[i].toStdString());
+    f.inputs.setText(Input::TotalWeight, "3000");
+    for (int i = 0; i < 4; ++i)
+        f.inputs.setText(inputsOf(InputGroup::TireCenters)[i], centres[i].toStdString());
+    for (Wheel w : kWheels) f.inputs.setText(scaleWeight(w), scales[at(w)].toStdString());
     f.car.cgpos = {y, 0, 0};
 
-    f.window->selectTab(4);
-    QVERIFY(f.window->box(4)->hasFocus());
-    for (int i = 0; i < 4; ++i) QCOMPARE(f.box(4 + i), scales[i]);  // refilled
-    f.typeAndLeave(box, typed);
-    for (int i = 0; i < 4; ++i) QCOMPARE(f.box(4 + i), after[i]);
+    f.window->selectTab(AnalysisTab::JackWeight);
+    QVERIFY(f.window->box(AnalysisBox::JackLF)->hasFocus());
+    for (Wheel w : kWheels) QCOMPARE(f.box(jackBox(w)), scales[at(w)]);  // refilled
+    f.typeAndLeave(jackBox(wheel), typed);
+    for (Wheel w : kWheels) QCOMPARE(f.box(jackBox(w)), after[at(w)]);
     QVERIFY(f.platform.shown.empty());
 }
 
 void AnalysisPagesTest::jackWeightWithoutTireCentres() {
     AnalysisFixture f;
     f.open();
-    f.set({{5, "3000"}, {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
-    f.window->selectTab(4);
-    f.typeAndLeave(4, "800");
-    f.typeAndLeave(5, "");
-    QCOMPARE(f.box(4), QString("800"));
-    QCOMPARE(f.box(5), QString());  // kept as typed: the rule stopped first
-    QCOMPARE(f.box(6), QString("750"));
-    QCOMPARE(f.box(7), QString("750"));
+    f.set({{Input::TotalWeight, "3000"},
+           {Input::ScaleRF, "750"},
+           {Input::ScaleLF, "750"},
+           {Input::ScaleRR, "750"},
+           {Input::ScaleLR, "750"}});
+    f.window->selectTab(AnalysisTab::JackWeight);
+    f.typeAndLeave(AnalysisBox::JackLF, "800");
+    f.typeAndLeave(AnalysisBox::JackRF, "");
+    QCOMPARE(f.box(AnalysisBox::JackLF), QString("800"));
+    QCOMPARE(f.box(AnalysisBox::JackRF), QString());  // kept as typed: the rule stopped first
+    QCOMPARE(f.box(AnalysisBox::JackLR), QString("750"));
+    QCOMPARE(f.box(AnalysisBox::JackRR), QString("750"));
 }
 
 void AnalysisPagesTest::jackRuleFailureKeepsWrittenBoxes() {
     AnalysisFixture f;
     f.open();
     // A total weight so large that the moment balance overflows.
-    f.set({{1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "1e308"},
-           {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
-    f.window->selectTab(4);
+    f.set({{Input::TireCenterRF, "30"},
+           {Input::TireCenterLF, "30"},
+           {Input::TireCenterRR, "30"},
+           {Input::TireCenterLR, "30"},
+           {Input::TotalWeight, "1e308"},
+           {Input::ScaleRF, "750"},
+           {Input::ScaleLF, "750"},
+           {Input::ScaleRR, "750"},
+           {Input::ScaleLR, "750"}});
+    f.window->selectTab(AnalysisTab::JackWeight);
     f.answer({Answer::Ok});
-    f.typeAndLeave(4, "800");
+    f.typeAndLeave(AnalysisBox::JackLF, "800");
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::weightTransferError);
-    QCOMPARE(f.box(4), QString("800"));
-    QCOMPARE(f.box(5), QString("700"));  // written before the failure
-    QCOMPARE(f.box(6), QString("750"));
-    QCOMPARE(f.box(7), QString("750"));
+    QCOMPARE(f.box(AnalysisBox::JackLF), QString("800"));
+    QCOMPARE(f.box(AnalysisBox::JackRF), QString("700"));  // written before the failure
+    QCOMPARE(f.box(AnalysisBox::JackLR), QString("750"));
+    QCOMPARE(f.box(AnalysisBox::JackRR), QString("750"));
 }
 
 void AnalysisPagesTest::jackApplyWritesScaleWeights() {
     AnalysisFixture f;
     f.open();
-    f.set({{1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "3000"},
-           {10, "750"}, {11, "750"}, {12, "750"}, {13, "750"}});
-    f.window->selectTab(4);
-    f.typeAndLeave(4, "800");
+    f.set({{Input::TireCenterRF, "30"},
+           {Input::TireCenterLF, "30"},
+           {Input::TireCenterRR, "30"},
+           {Input::TireCenterLR, "30"},
+           {Input::TotalWeight, "3000"},
+           {Input::ScaleRF, "750"},
+           {Input::ScaleLF, "750"},
+           {Input::ScaleRR, "750"},
+           {Input::ScaleLR, "750"}});
+    f.window->selectTab(AnalysisTab::JackWeight);
+    f.typeAndLeave(AnalysisBox::JackLF, "800");
     QTest::mouseClick(f.find<QPushButton>("btnapply"), Qt::LeftButton);
-    QCOMPARE(f.inputs.text(11), std::string("800"));
-    QCOMPARE(f.inputs.text(10), std::string("700"));
-    QCOMPARE(f.inputs.text(13), std::string("700"));
-    QCOMPARE(f.inputs.text(12), std::string("800"));
-    QCOMPARE(f.window->currentTab(), 4);
+    QCOMPARE(f.inputs.text(Input::ScaleLF), std::string("800"));
+    QCOMPARE(f.inputs.text(Input::ScaleRF), std::string("700"));
+    QCOMPARE(f.inputs.text(Input::ScaleLR), std::string("700"));
+    QCOMPARE(f.inputs.text(Input::ScaleRR), std::string("800"));
+    QCOMPARE(f.window->currentTab(), AnalysisTab::JackWeight);
 
     // The boxes no longer read 0, so showing the tab again keeps them.
-    f.inputs.setText(11, "1");
-    f.window->selectTab(4);
-    QCOMPARE(f.box(4), QString("800"));
+    f.inputs.setText(Input::ScaleLF, "1");
+    f.window->selectTab(AnalysisTab::JackWeight);
+    QCOMPARE(f.box(AnalysisBox::JackLF), QString("800"));
 }
 
 void AnalysisPagesTest::summary() {
     AnalysisFixture f;
     f.open();
-    f.set({{44, "1.500"}, {45, "1.000"}, {21, "12.5"}, {49, "300"}, {48, "325"}});
-    f.window->selectTab(5);
+    f.set({{Input::SwayBarOuter, "1.500"},
+           {Input::SwayBarInner, "1.000"},
+           {Input::FuelGallons, "12.5"},
+           {Input::SpringLF, "300"},
+           {Input::SpringRF, "325"}});
+    f.window->selectTab(AnalysisTab::CarSummary);
     QVERIFY(f.find<QPushButton>("btnsummaryprint")->hasFocus());
     // The ride rates leave the sway bar out without touching its boxes.
-    QCOMPARE(f.inputs.text(44), std::string("1.500"));
-    QCOMPARE(f.inputs.text(45), std::string("1.000"));
+    QCOMPARE(f.inputs.text(Input::SwayBarOuter), std::string("1.500"));
+    QCOMPARE(f.inputs.text(Input::SwayBarInner), std::string("1.000"));
     QCOMPARE(f.text("lblcarsummarygallons"), QString("12.5"));
     QCOMPARE(f.text("lblcssrA"), QString("300"));
     QCOMPARE(f.text("lblcssrB"), QString("325"));
@@ -375,9 +413,13 @@ void AnalysisPagesTest::summary() {
 void AnalysisPagesTest::summaryWeightDistribution() {
     AnalysisFixture f;
     f.open();
-    f.set({{5, "3250.125"}, {7, "1625.0625"}, {10, "750"}, {11, "750"}, {12, "875"},
-           {13, "875"}});
-    f.window->selectTab(5);
+    f.set({{Input::TotalWeight, "3250.125"},
+           {Input::FrontWeightLevel, "1625.0625"},
+           {Input::ScaleRF, "750"},
+           {Input::ScaleLF, "750"},
+           {Input::ScaleRR, "875"},
+           {Input::ScaleLR, "875"}});
+    f.window->selectTab(AnalysisTab::CarSummary);
     QCOMPARE(f.text("lblwdT"), QString("3250.12 lbs."));
     QCOMPARE(f.text("lblcswdF"), QString("50 %  ;  1500 lbs."));
     QCOMPARE(f.text("lblcswdR"), QString("50 %  ;  1750 lbs."));
@@ -388,12 +430,12 @@ void AnalysisPagesTest::summaryCopiesOtherPages() {
     workedCar(f);
     f.open();
     workedResults(f.car);
-    f.window->selectTab(2);
-    f.typeAndLeave(2, "0");
-    f.typeAndLeave(3, "1");
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    f.typeAndLeave(AnalysisBox::Banking, "0");
+    f.typeAndLeave(AnalysisBox::LateralG, "1");
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
-    f.window->selectTab(3);
-    f.window->selectTab(5);
+    f.window->selectTab(AnalysisTab::CrossWeight);
+    f.window->selectTab(AnalysisTab::CarSummary);
     QCOMPARE(f.text("lblcswtA"), QString("436.66"));
     QCOMPARE(f.text("lblcswtD"), QString("1186.66"));
     QCOMPARE(f.text("lblcswtG"), QString("626.66"));
@@ -414,14 +456,21 @@ void AnalysisPagesTest::longValuesShowTheirStart() {
     };
     AnalysisFixture f;
     f.open();
-    f.set({{1, "31"}, {2, "29"}, {3, "32"}, {4, "30"}, {5, "3000"},
-           {10, "740"}, {11, "760"}, {12, "800"}, {13, "700"}});
+    f.set({{Input::TireCenterRF, "31"},
+           {Input::TireCenterLF, "29"},
+           {Input::TireCenterRR, "32"},
+           {Input::TireCenterLR, "30"},
+           {Input::TotalWeight, "3000"},
+           {Input::ScaleRF, "740"},
+           {Input::ScaleLF, "760"},
+           {Input::ScaleRR, "800"},
+           {Input::ScaleLR, "700"}});
     f.car.cgpos = {1, 0, 0};
-    f.window->selectTab(4);
-    f.typeAndLeave(7, "850");
+    f.window->selectTab(AnalysisTab::JackWeight);
+    f.typeAndLeave(AnalysisBox::JackRR, "850");
     const QStringList jacked{"853.333333333333", "646.666666666667"};
     for (int i = 0; i < 2; ++i) {
-        EntryBox* b = f.window->box(4 + i);
+        EntryBox* b = f.window->box(jackBox(kWheels[i]));
         QCOMPARE(b->text(), jacked[i]);
         QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) > b->width());
         QCOMPARE(b->cursorPosition(), 0);
@@ -429,7 +478,7 @@ void AnalysisPagesTest::longValuesShowTheirStart() {
     }
 
     QTest::mouseClick(f.find<QPushButton>("btnapply"), Qt::LeftButton);  // into the scale weights
-    f.window->selectTab(5);
+    f.window->selectTab(AnalysisTab::CarSummary);
     const char* cells[2] = {"lblcsswA", "lblcsswB"};  // LF, RF
     auto shown = [&](int i) { return f.find<FitLabel>(cells[i])->shownText(); };
     QStringList printed;

@@ -31,7 +31,7 @@ private slots:
     void returningHidesAndKeepsTheWindow_data();
     void returningHidesAndKeepsTheWindow();
     void fileLineAndBoxReset();
-    void titleBarCloseDestroys();
+    void titleBarCloseTellsTheOwner();
     void f3KeepsTheBoxAndAsks();
     void printSummary_data();
     void printSummary();
@@ -51,7 +51,7 @@ void AnalysisWindowTest::opensQuietlyForANewCar() {
                                "Jack Weight", "Car Summary", "Suspension Travel"};
     QCOMPARE(tabs->count(), 6);
     for (int i = 0; i < 6; ++i) QCOMPARE(tabs->tabText(i), captions[i]);
-    for (int i = 0; i < 8; ++i) QCOMPARE(f.box(i), QString("0"));
+    for (int i = 0; i < kAnalysisBoxCount; ++i) QCOMPARE(f.box(AnalysisBox(i)), QString("0"));
     // 7/8 of the screen, centred on it; the user cannot drag its size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(f.window->size(), QSize(screen.width() * 7 / 8, screen.height() * 7 / 8));
@@ -113,47 +113,49 @@ void AnalysisWindowTest::fixedTexts() {
 void AnalysisWindowTest::eachTabShowsOnlyItsPage() {
     AnalysisFixture f;
     f.open();
-    for (int tab : {4, 1, 6, 3, 5, 2, 2, 6}) {
+    using T = AnalysisTab;
+    for (T tab : {T::JackWeight, T::Instructions, T::SuspensionTravel, T::CrossWeight,
+                  T::CarSummary, T::WeightTransfer, T::WeightTransfer, T::SuspensionTravel}) {
         f.window->selectTab(tab);
         QCOMPARE(f.window->currentTab(), tab);
         for (int p = 0; p < 6; ++p) {
             auto* page = f.find<QWidget>(kPages[p]);
-            QCOMPARE(page->isVisible(), p == tab - 1);
-            QCOMPARE(page->isEnabled(), p == tab - 1);
+            QCOMPARE(page->isVisible(), p == int(tab));
+            QCOMPARE(page->isEnabled(), p == int(tab));
         }
     }
     // A click on the strip runs the same steps.
     auto* tabs = f.find<QTabBar>("TabStrip1");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-    QCOMPARE(f.window->currentTab(), 4);
+    QCOMPARE(f.window->currentTab(), AnalysisTab::JackWeight);
     QVERIFY(f.find<QWidget>("frmjackweight")->isVisible());
-    QVERIFY(f.window->box(4)->hasFocus());
+    QVERIFY(f.window->box(AnalysisBox::JackLF)->hasFocus());
 }
 
 void AnalysisWindowTest::returningHidesAndKeepsTheWindow_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("tab");
-    QTest::newRow("menu") << "back" << 1;
-    QTest::newRow("weight transfer") << "btninputscreen0" << 2;
-    QTest::newRow("spring preload") << "btninputscreen1" << 3;
-    QTest::newRow("jack weight") << "btninputscreen2" << 4;
-    QTest::newRow("suspension travel") << "btninputscreen3" << 6;
+    QTest::addColumn<AnalysisTab>("tab");
+    QTest::newRow("menu") << "back" << AnalysisTab::Instructions;
+    QTest::newRow("weight transfer") << "btninputscreen0" << AnalysisTab::WeightTransfer;
+    QTest::newRow("spring preload") << "btninputscreen1" << AnalysisTab::CrossWeight;
+    QTest::newRow("jack weight") << "btninputscreen2" << AnalysisTab::JackWeight;
+    QTest::newRow("suspension travel") << "btninputscreen3" << AnalysisTab::SuspensionTravel;
 }
 
 void AnalysisWindowTest::returningHidesAndKeepsTheWindow() {
     QFETCH(QString, control);
-    QFETCH(int, tab);
+    QFETCH(AnalysisTab, tab);
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(2);
-    f.typeAndLeave(0, "12");
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    f.typeAndLeave(AnalysisBox::CornerTime, "12");
     f.window->selectTab(tab);
     int returns = 0;
-    f.window->onReturn = [&] {
+    QObject::connect(f.window.get(), &AnalysisWindow::returned, [&] {
         ++returns;
         QVERIFY(!f.window->isVisible());
         QVERIFY(!f.window->isEnabled());
-    };
+    });
     if (control == "back")
         f.window->menuBar()->findChild<QAction*>("back")->trigger();
     else
@@ -164,10 +166,10 @@ void AnalysisWindowTest::returningHidesAndKeepsTheWindow() {
     // The opener shows the same window again, on the tab it asks for.
     f.window->setEnabled(true);
     f.window->show();
-    f.window->selectTab(5);
-    QCOMPARE(f.window->currentTab(), 5);
+    f.window->selectTab(AnalysisTab::CarSummary);
+    QCOMPARE(f.window->currentTab(), AnalysisTab::CarSummary);
     QVERIFY(f.find<QWidget>("frmcarsummary")->isVisible());
-    QCOMPARE(f.box(0), QString("12"));
+    QCOMPARE(f.box(AnalysisBox::CornerTime), QString("12"));
 }
 
 void AnalysisWindowTest::fileLineAndBoxReset() {
@@ -175,45 +177,47 @@ void AnalysisWindowTest::fileLineAndBoxReset() {
     f.open();
     f.window->setCurrentFile("/cars/late model.qbx");
     QCOMPARE(f.text("lblcurrentfile"), QString("/cars/late model.qbx"));
-    f.window->selectTab(2);
-    f.typeAndLeave(0, "9");
-    f.typeAndLeave(1, "250");
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    f.typeAndLeave(AnalysisBox::CornerTime, "9");
+    f.typeAndLeave(AnalysisBox::CornerDiameter, "250");
     f.window->resetBoxes();
-    for (int i = 0; i < 8; ++i) QCOMPARE(f.box(i), QString("0"));
+    for (int i = 0; i < kAnalysisBoxCount; ++i) QCOMPARE(f.box(AnalysisBox(i)), QString("0"));
     f.window->setCurrentFile({});
     QCOMPARE(f.text("lblcurrentfile"), QString());
 }
 
-void AnalysisWindowTest::titleBarCloseDestroys() {
-    ScriptedPlatform platform;
-    CarData car;
-    InputTexts inputs;
-    QPointer<AnalysisWindow> w = new AnalysisWindow(platform, car, inputs);
-    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
-    w->show();
+// The owner discards the window; closing only hides it and says so.
+void AnalysisWindowTest::titleBarCloseTellsTheOwner() {
+    AnalysisFixture f;
+    f.open();
+    QPointer<AnalysisWindow> w = f.window.get();
     int closed = 0;
-    w->onClosed = [&] { ++closed; };
-    w->close();
+    QObject::connect(w, &AnalysisWindow::closed, [&] {
+        ++closed;
+        QVERIFY(w);
+    });
+    QVERIFY(w->close());
     QCOMPARE(closed, 1);
+    QVERIFY(!w->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w.isNull());
+    QVERIFY(w);  // still the fixture's
 }
 
 void AnalysisWindowTest::f3KeepsTheBoxAndAsks() {
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(2);
-    EntryBox* a = f.window->box(0);
+    f.window->selectTab(AnalysisTab::WeightTransfer);
+    EntryBox* a = f.window->box(AnalysisBox::CornerTime);
     QVERIFY(a->isHighlighted());
     f.answer({Answer::No, Answer::No});
     QTest::keyClick(a, Qt::Key_F3);
-    QCOMPARE(f.box(0), QString("0"));
+    QCOMPARE(f.box(AnalysisBox::CornerTime), QString("0"));
     QVERIFY(a->isHighlighted());
     QCOMPARE(f.platform.shown.size(), size_t(1));
     QVERIFY(f.platform.shown[0] == msg::askScreenPrint);
 
     // From a button too.
-    f.window->selectTab(3);
+    f.window->selectTab(AnalysisTab::CrossWeight);
     QTest::keyClick(f.find<QPushButton>("btninputscreen1"), Qt::Key_F3);
     QCOMPARE(f.platform.shown.size(), size_t(2));
 }
@@ -235,7 +239,7 @@ void AnalysisWindowTest::printSummary() {
     QFETCH(int, messages);
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(5);
+    f.window->selectTab(AnalysisTab::CarSummary);
     ScriptedPrinter& printer = f.platform.scriptedPrinter();
     printer.cancelSelection = cancel;
     printer.failPrint = fail;
@@ -271,10 +275,17 @@ void AnalysisWindowTest::screenshots_data() {
 void AnalysisWindowTest::screenshots() {
     QFETCH(QSize, size);
     AnalysisFixture f;
-    f.set({{0, "100"}, {1, "30"}, {2, "30"}, {3, "30"}, {4, "30"}, {5, "3000"}, {6, "12"},
-           {7, "1500"}, {10, "700"}, {11, "800"}, {12, "800"}, {13, "700"},
-           {14, "100"}, {15, "100"}, {16, "100"}, {17, "100"}, {21, "18.5"},
-           {48, "325"}, {49, "300"}, {50, "175"}, {51, "175"}});
+    f.set({{Input::Wheelbase, "100"},    {Input::TireCenterRF, "30"},
+           {Input::TireCenterLF, "30"},  {Input::TireCenterRR, "30"},
+           {Input::TireCenterLR, "30"},  {Input::TotalWeight, "3000"},
+           {Input::RollingRadius, "12"}, {Input::FrontWeightLevel, "1500"},
+           {Input::ScaleRF, "700"},      {Input::ScaleLF, "800"},
+           {Input::ScaleRR, "800"},      {Input::ScaleLR, "700"},
+           {Input::UnsprungRF, "100"},   {Input::UnsprungLF, "100"},
+           {Input::UnsprungRR, "100"},   {Input::UnsprungLR, "100"},
+           {Input::FuelGallons, "18.5"}, {Input::SpringRF, "325"},
+           {Input::SpringLF, "300"},     {Input::SpringRR, "175"},
+           {Input::SpringLR, "175"}});
     f.open();
     f.car.cgpos = {-0.5, 15.25, 50};
     f.car.rollcenters[1][0] = 2.125;
@@ -297,20 +308,20 @@ void AnalysisWindowTest::screenshots() {
                              .arg(size.width())
                              .arg(size.height())));
     };
-    f.window->selectTab(1);
+    f.window->selectTab(AnalysisTab::Instructions);
     shot("1-instructions");
-    f.window->selectTab(2);
+    f.window->selectTab(AnalysisTab::WeightTransfer);
     shot("2-weighttransfer-entry");
-    f.typeAndLeave(2, "0");
-    f.typeAndLeave(3, "1");
+    f.typeAndLeave(AnalysisBox::Banking, "0");
+    f.typeAndLeave(AnalysisBox::LateralG, "1");
     QTest::mouseClick(f.find<QPushButton>("btnwtapply"), Qt::LeftButton);
     shot("2-weighttransfer-result");
-    f.window->selectTab(3);
+    f.window->selectTab(AnalysisTab::CrossWeight);
     shot("3-springpreload");
-    f.window->selectTab(4);
-    f.typeAndLeave(4, "850");
+    f.window->selectTab(AnalysisTab::JackWeight);
+    f.typeAndLeave(AnalysisBox::JackLF, "850");
     shot("4-jackweight");
-    f.window->selectTab(5);
+    f.window->selectTab(AnalysisTab::CarSummary);
     shot("5-summary");
     QVERIFY(f.platform.shown.empty());
 }

@@ -37,7 +37,7 @@ void symmetricCar(AnalysisFixture& f) {
         setArm(f.car, 2 * side, {{12, 14, 22}, {12, 14, 10}, {22, 15, 16}});
         setArm(f.car, 2 * side + 1, {{8, 7, 24}, {8, 7, 8}, {24, 6, 16}});
     }
-    f.set({{1, "30"}, {2, "30"}});
+    f.set({{Input::TireCenterRF, "30"}, {Input::TireCenterLF, "30"}});
 }
 
 // A short-long arm car, its left side set up differently from its right.
@@ -46,7 +46,7 @@ void asymmetricCar(AnalysisFixture& f) {
     setArm(f.car, LeftLower, {{7, 7.5, 25}, {7, 7.5, 7}, {24.5, 6.5, 16}});
     setArm(f.car, RightUpper, {{12, 14, 22}, {12, 14.5, 10}, {22, 15.5, 16}});
     setArm(f.car, RightLower, {{8, 7, 24}, {8, 7, 8}, {24, 5.5, 16}});
-    f.set({{1, "31"}, {2, "30.5"}});
+    f.set({{Input::TireCenterRF, "31"}, {Input::TireCenterLF, "30.5"}});
 }
 
 // Parallel arms seen from the front: the instant centres lie at infinity.
@@ -55,7 +55,7 @@ void parallelCar(AnalysisFixture& f) {
         setArm(f.car, 2 * side, {{12, 15, 22}, {12, 15, 10}, {22, 14, 16}});
         setArm(f.car, 2 * side + 1, {{8, 8, 24}, {8, 8, 8}, {24, 6.4, 16}});
     }
-    f.set({{1, "30"}, {2, "30"}});
+    f.set({{Input::TireCenterRF, "30"}, {Input::TireCenterLF, "30"}});
 }
 
 
@@ -92,7 +92,7 @@ private slots:
 void TravelPageTest::emptyCarShowsWhatIsMissing() {
     AnalysisFixture f;
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     QVERIFY(f.find<QWidget>("frmsuspensiontravel")->isVisible());
     QCOMPARE(f.text("lbltravelnote"),
              QString("Nothing to show yet. Missing: the A-arm points (Front Roll Center tab) and "
@@ -106,7 +106,7 @@ void TravelPageTest::emptyCarShowsWhatIsMissing() {
 
     // Once the car has its arms and tires the page fills in.
     symmetricCar(f);
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     QCOMPARE(f.text("lbltravelnote"), QString());
     for (const char* shown : {"chtrcpath", "chtcamber", "tbltravel"})
         QVERIFY(f.find<QWidget>(shown)->isVisible());
@@ -117,7 +117,7 @@ void TravelPageTest::defaultsFillTableAndPlots() {
     AnalysisFixture f;
     symmetricCar(f);
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     const char* defaults[6] = {"0", "4", "0.25", "2", "3", "0.25"};
     for (int i = 0; i < 6; ++i) QCOMPARE(travelBox(f, i)->text(), QString(defaults[i]));
     QVERIFY(travelBox(f, 0)->hasFocus());
@@ -158,7 +158,7 @@ void TravelPageTest::plotsFollowTheBoxesAsTheUserTypes() {
     AnalysisFixture f;
     symmetricCar(f);
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     EntryBox* to = travelBox(f, 1);
     to->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(to, "2");  // the first key replaces the 4
@@ -186,7 +186,7 @@ void TravelPageTest::enterWalksTheBoxesToTheButton() {
     AnalysisFixture f;
     symmetricCar(f);
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     const char* typed[6] = {"1", "3", "0.5", "1", "2", "0.5"};
     for (int i = 0; i < 6; ++i) {
         QVERIFY(travelBox(f, i)->hasFocus());
@@ -203,7 +203,7 @@ void TravelPageTest::unreachablePositionStopsTheSweep() {
     AnalysisFixture f;
     symmetricCar(f);
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     EntryBox* up = travelBox(f, 3);
     up->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(up, "30");
@@ -220,7 +220,7 @@ void TravelPageTest::f3AsksToPrint() {
     AnalysisFixture f;
     symmetricCar(f);
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     EntryBox* from = travelBox(f, 0);
     QVERIFY(from->isHighlighted());
     f.answer({Answer::No, Answer::No});
@@ -238,7 +238,7 @@ void TravelPageTest::newCarResetsTheBoxes() {
     AnalysisFixture f;
     symmetricCar(f);
     f.open();
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     travelBox(f, 4)->setText("1");
     QCOMPARE(table(f)->rowCount(), 17 + 13);
     f.window->resetBoxes();
@@ -265,7 +265,7 @@ void TravelPageTest::screenshots() {
     f.open();
     f.window->setCurrentFile("/home/crew/cars/" + car + ".qbx");
     f.window->setFixedSize(size);
-    f.window->selectTab(6);
+    f.window->selectTab(AnalysisTab::SuspensionTravel);
     QCoreApplication::processEvents();
     // Every car sweeps its whole range; the empty one says what it lacks.
     QCOMPARE(f.text("lbltravelnote").isEmpty(), car != "empty");

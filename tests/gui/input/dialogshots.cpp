@@ -130,13 +130,14 @@ int main(int argc, char** argv) {
     auto* analysis = dynamic_cast<AnalysisWindow*>(program.analysisWindow());
     if (!analysis) return 1;
     QApplication::setActiveWindow(analysis);
-    for (int tab = 1; tab <= 6; ++tab) {
-        analysis->selectTab(tab);
-        grab(QStringLiteral("analysis%1").arg(tab));
+    for (int tab = 0; tab < 6; ++tab) {
+        analysis->selectTab(AnalysisTab(tab));
+        grab(QStringLiteral("analysis%1").arg(tab + 1));
     }
-    analysis->selectTab(2);
-    const char* answers[] = {"5", "150", "12", ""};
-    for (int i = 0; i < 3; ++i) analysis->box(i)->setText(answers[i]);
+    analysis->selectTab(AnalysisTab::WeightTransfer);
+    analysis->box(AnalysisBox::CornerTime)->setText("5");
+    analysis->box(AnalysisBox::CornerDiameter)->setText("150");
+    analysis->box(AnalysisBox::Banking)->setText("12");
     analysis->findChild<QPushButton*>("btnwtapply")->click();
     grab("analysis2-results");
     watch.stop();

@@ -41,14 +41,14 @@ inline const std::vector<std::pair<int, const char*>> kCompleteCar = {
 struct InputFixture : test::GuiFixture {
     std::unique_ptr<InputWindow> window;
     int ended = 0;
-    std::vector<std::pair<int, bool>> analysisOpened;  // tab, from the menu
+    std::vector<std::pair<AnalysisTab, bool>> analysisOpened;  // tab, from the menu
 
     InputFixture() {
         FrcLabels labels;
         window = std::make_unique<InputWindow>(platform, labels.changefrm());
         QObject::connect(window.get(), &InputWindow::endRequested, [this] { ++ended; });
         QObject::connect(window.get(), &InputWindow::analysisRequested,
-                         [this](int tab, bool menu) { analysisOpened.push_back({tab, menu}); });
+                         [this](AnalysisTab tab, bool menu) { analysisOpened.push_back({tab, menu}); });
         window->startUp(QSize(800, 600));
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -98,18 +98,20 @@ private slots:
 
     void analysisPageFromTheMenu_data() {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<AnalysisTab>("tab");
+        QTest::addColumn<AnalysisBox>("box");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("jack weight, left front") << "mnujacksweight" << 4 << 4 << "850";
-        QTest::newRow("weight transfer, lateral g") << "mnuweighttransfer" << 2 << 0 << "0";
+        QTest::newRow("jack weight, left front")
+            << "mnujacksweight" << AnalysisTab::JackWeight << AnalysisBox::JackLF << "850";
+        QTest::newRow("weight transfer, corner time")
+            << "mnuweighttransfer" << AnalysisTab::WeightTransfer << AnalysisBox::CornerTime << "0";
     }
     // An analysis page opened from the Analysis menu, twice: the second time
     // the same window and the same box come back.
     void analysisPageFromTheMenu() {
         QFETCH(QString, item);
-        QFETCH(int, tab);
-        QFETCH(int, box);
+        QFETCH(AnalysisTab, tab);
+        QFETCH(AnalysisBox, box);
         QFETCH(QString, shown);
         const char* typed[2] = {"820", "1.5"};
         for (int round = 0; round < 2; ++round) {

@@ -52,7 +52,7 @@ private slots:
         w.menuItem("mnucarsummary")->trigger();
         QVERIFY(analysis());
         QVERIFY(analysis()->isVisible());
-        QCOMPARE(analysis()->currentTab(), 5);
+        QCOMPARE(analysis()->currentTab(), AnalysisTab::CarSummary);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.isEnabled());
         QPointer<AnalysisWindow> first = analysis();
@@ -62,11 +62,11 @@ private slots:
         QVERIFY(!first->isVisible());
         w.menuItem("mnucrossweight")->trigger();
         QCOMPARE(analysis(), first.data());  // the same window again
-        QCOMPARE(analysis()->currentTab(), 3);
+        QCOMPARE(analysis()->currentTab(), AnalysisTab::CrossWeight);
         analysis()->findChild<QAction*>("back")->trigger();
         w.menuItem("mnususpensiontravel")->trigger();
         QCOMPARE(analysis(), first.data());
-        QCOMPARE(analysis()->currentTab(), 6);
+        QCOMPARE(analysis()->currentTab(), AnalysisTab::SuspensionTravel);
         QVERIFY(analysis()->findChild<QWidget*>("frmsuspensiontravel")->isVisible());
     }
 
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(w.isEnabled());
         w.menuItem("mnuweighttransfer")->trigger();  // made anew
         QVERIFY(analysis());
-        QCOMPARE(analysis()->currentTab(), 2);
+        QCOMPARE(analysis()->currentTab(), AnalysisTab::WeightTransfer);
     }
 
     void wheelRateOkayOpensTabOne() {
@@ -94,7 +94,7 @@ private slots:
         QTest::mouseClick(w.wrDialog()->okayButton(), Qt::LeftButton);
         QVERIFY(analysis());
         QVERIFY(analysis()->isVisible());
-        QCOMPARE(analysis()->currentTab(), 1);
+        QCOMPARE(analysis()->currentTab(), AnalysisTab::Instructions);
         QVERIFY(!w.isVisible());
     }
 
@@ -105,7 +105,7 @@ private slots:
         const QString path = dir.filePath("car.qbx");
         InputWindow& w = program->input();
         w.menuItem("mnuweighttransfer")->trigger();
-        analysis()->box(0)->setText("12");
+        analysis()->box(AnalysisBox::CornerTime)->setText("12");
         analysis()->findChild<QAction*>("back")->trigger();
         platform.files = {path};
         w.menuItem("mnusave")->trigger();
@@ -114,7 +114,7 @@ private slots:
         platform.files = {path};
         w.menuItem("mnuopen")->trigger();
         QCOMPARE(analysis()->findChild<QLabel*>("lblcurrentfile")->text(), path);
-        QCOMPARE(analysis()->box(0)->text(), QString("0"));
+        QCOMPARE(analysis()->box(AnalysisBox::CornerTime)->text(), QString("0"));
         QVERIFY(!analysis()->isVisible());
     }
 
@@ -190,14 +190,14 @@ private slots:
         w.menuItem("mnusave")->trigger();
         w.menuItem("mnuopen")->trigger();
         w.menuItem("mnuweighttransfer")->trigger();
-        analysis()->box(0)->setText("12");
+        analysis()->box(AnalysisBox::CornerTime)->setText("12");
         analysis()->findChild<QAction*>("back")->trigger();
         platform.files = {bad};
         platform.answers = {Answer::Ok};
         w.menuItem("mnuopen")->trigger();
         QCOMPARE(w.currentFileLabel()->text(), good);
         QCOMPARE(analysis()->findChild<QLabel*>("lblcurrentfile")->text(), good);
-        QCOMPARE(analysis()->box(0)->text(), QString("12"));
+        QCOMPARE(analysis()->box(AnalysisBox::CornerTime)->text(), QString("12"));
     }
 
     // A path far wider than the screen: both labels cut it in the middle,

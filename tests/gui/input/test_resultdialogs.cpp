@@ -189,7 +189,8 @@ private slots:
         QCOMPARE(f->car().rollstiffness[1], 39);
         QTest::mouseClick(wr->okayButton(), Qt::LeftButton);
         QVERIFY(!f->window->isVisible());
-        QCOMPARE(f->analysisOpened, (std::vector<std::pair<int, bool>>{{1, false}}));
+        QCOMPARE(f->analysisOpened,
+                 (std::vector<std::pair<AnalysisTab, bool>>{{AnalysisTab::Instructions, false}}));
     }
 
     void wheelRateRearFailures_data() {

@@ -354,7 +354,9 @@ private slots:
         f->window->menuItem("mnuweighttransfer")->trigger();
         QVERIFY(!f->window->menuItem("mnuweighttransfer")->isChecked());
         f->window->menuItem("mnucarsummary")->trigger();
-        QCOMPARE(f->analysisOpened, (std::vector<std::pair<int, bool>>{{2, true}, {5, true}}));
+        QCOMPARE(f->analysisOpened,
+                 (std::vector<std::pair<AnalysisTab, bool>>{{AnalysisTab::WeightTransfer, true},
+                                                            {AnalysisTab::CarSummary, true}}));
     }
 
     void rearMenuShowsRearScreen() {
