@@ -125,16 +125,15 @@ private slots:
         CarData car;
         InputTexts inputs;
         AnalysisWindow w(platform, car, inputs);
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         Walk walk;
-        for (int tab = 1; tab <= 6; ++tab) {
-            w.selectTab(tab);
-            walk.check(&w, QStringLiteral("analysis tab %1").arg(tab));
+        for (int tab = 0; tab < 6; ++tab) {
+            w.selectTab(AnalysisTab(tab));
+            walk.check(&w, QStringLiteral("analysis tab %1").arg(tab + 1));
             if (QTest::currentTestFailed()) return;
         }
         // The Weight Transfer page's second face, with the results.
-        w.selectTab(2);
+        w.selectTab(AnalysisTab::WeightTransfer);
         auto* transfer =
             dynamic_cast<WeightTransferPage*>(w.findChild<QWidget*>("frmweighttransfer"));
         QVERIFY(transfer);

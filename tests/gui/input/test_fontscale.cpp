@@ -140,7 +140,6 @@ private slots:
         CarData car;
         InputTexts inputs;
         AnalysisWindow w(platform, car, inputs);
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.setFixedSize(size);
         w.show();
         QCoreApplication::processEvents();

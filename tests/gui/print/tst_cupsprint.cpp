@@ -162,12 +162,14 @@ private slots:
         CupsPlatform platform;
         CarData car;
         InputTexts inputs;
-        const std::pair<int, const char*> scaleWeights[] = {
-            {10, "812.5"}, {11, "790"}, {12, "845"}, {13, "1436.8285780648"}};
+        const std::pair<Input::Id, const char*> scaleWeights[] = {{Input::ScaleRF, "812.5"},
+                                                                  {Input::ScaleLF, "790"},
+                                                                  {Input::ScaleRR, "845"},
+                                                                  {Input::ScaleLR, "1436.8285780648"}};
         for (auto [box, text] : scaleWeights) inputs.setText(box, text);
         AnalysisWindow window(platform, car, inputs);
         window.show();
-        window.selectTab(5);
+        window.selectTab(AnalysisTab::CarSummary);
         const int last = lastJob();
         window.printSummary();
         QVERIFY(platform.shown.empty());
@@ -318,7 +320,7 @@ private:
         CupsPlatform platform;
         AnalysisWindow window(platform, car, inputs);
         window.show();
-        window.selectTab(5);
+        window.selectTab(AnalysisTab::CarSummary);
         window.setFixedSize(size);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -336,7 +338,7 @@ private:
         InputTexts inputs;
         AnalysisWindow window(platform, car, inputs);
         window.show();
-        window.selectTab(5);
+        window.selectTab(AnalysisTab::CarSummary);
         window.printSummary();
         auto& scripted = static_cast<ScriptedPlatform&>(platform);
         return scripted.shown.empty() ? PrintOutcome::Printed : PrintOutcome::Failed;
