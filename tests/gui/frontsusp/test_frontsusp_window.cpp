@@ -67,6 +67,7 @@ private slots:
         QVERIFY(!f->window->isEnabled());
         QVERIFY(rc->isEnabled());  // the dialog is not disabled with the window
         QCOMPARE(rc->windowHandle()->transientParent(), f->window->windowHandle());
+        QCOMPARE(rc->windowModality(), Qt::WindowModal);
         QCOMPARE(rc->findChild<QLabel*>("lblrcy")->text(), QString("4.57"));
         rc->okayButton()->click();
         QVERIFY(!rc->isVisible());

@@ -3,6 +3,8 @@
 // their messages and where Okay and Cancel lead.
 #include <QLabel>
 
+#include <QWindow>
+
 #include "dialogs/cgdialog.h"
 #include "dialogs/rrcdialog.h"
 #include "dialogs/wrdialog.h"
@@ -170,6 +172,35 @@ private slots:
         QCOMPARE(f->platform.shown, std::vector<Message>{msg::rrcDataError});
         QVERIFY(!f->window->rrcDialog());
         QCOMPARE(f->car().rollcenters[1][1], 9.0);
+    }
+
+    // Each dialog is a child of the input window and is discarded when it
+    // closes; cg and rrc are window-modal to it, wr leaves it usable.
+    void dialogsBelongToTheWindow_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("cg") << 5 << "btnapply2" << "cg" << true;
+        QTest::newRow("rrc") << 11 << "btnapply8" << "rrc" << true;
+        QTest::newRow("wr") << 14 << "btnapply11" << "wr" << false;
+    }
+    void dialogsBelongToTheWindow() {
+        QFETCH(int, tab);
+        QFETCH(QString, apply);
+        QFETCH(QString, dialog);
+        QFETCH(bool, modal);
+        f->window->selectTab(tab);
+        QTest::mouseClick(f->child(apply.toLatin1()), Qt::LeftButton);
+        QPointer<ResultDialog> d = f->window->findChild<ResultDialog*>(dialog);
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->parentWidget(), f->window.get());
+        QCOMPARE(d->windowHandle()->transientParent(), f->window->windowHandle());
+        QCOMPARE(d->windowModality(), modal ? Qt::WindowModal : Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget() == d, modal);
+        QTest::keyClick(d, Qt::Key_Escape);  // as Cancel
+        QVERIFY(f->window->isEnabled());
+        QTRY_VERIFY(!d);
     }
 
     // Front: spring 81 + bar 99.40203 (instant centres at 0); rear: cos 10 deg
