@@ -12,18 +12,12 @@ namespace veltrace {
 CgDialog::CgDialog(Platform& platform, const CarData& car, QWidget* parent)
     : ResultDialog("Center of Gravity ", parent), platform_(platform), car_(car) {
     setObjectName("cg");
-    auto* heading = new QLabel("The Center of Gravity of your vehicle is positioned:", this);
-    heading->setObjectName("Label1");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    body()->addWidget(heading);
+    body()->addWidget(boldLabel("The Center of Gravity of your vehicle is positioned:", "Label1"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     for (int row = 0; row < 3; ++row) {
-        auto* n = new QLabel(this);
+        auto* n = boldLabel(QString());
         n->setObjectName(QStringLiteral("Label%1").arg(2 + 2 * row));
-        n->setFont(bold);
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         n->setMinimumWidth(50);
         auto* w = new QLabel(this);

@@ -11,17 +11,8 @@ namespace veltrace {
 RcDialog::RcDialog(const CarData& car, QWidget* parent)
     : ResultDialog(QStringLiteral("Front Roll Center"), parent, "close", "Command1"), car_(car) {
     setObjectName(QStringLiteral("rc"));
-    auto* lblrc = new QLabel(QStringLiteral("The Front Roll Center for your vehicle is positioned:"),
-                             this);
-    lblrc->setObjectName(QStringLiteral("lblrc"));
-    QFont bold = lblrc->font();
-    bold.setBold(true);
-    lblrc->setFont(bold);
-    body()->addWidget(lblrc);
-
-    lblrcy_ = new QLabel(this);
-    lblrcy_->setObjectName(QStringLiteral("lblrcy"));
-    lblrcy_->setFont(bold);
+    body()->addWidget(boldLabel("The Front Roll Center for your vehicle is positioned:", "lblrc"));
+    lblrcy_ = boldLabel(QString(), "lblrcy");
     lblrcy_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +40,16 @@ ResultDialog::ResultDialog(const QString& caption, QWidget* parent, const char* 
     okay_->installEventFilter(this);
     connect(okay_, &QPushButton::clicked, this, [this] { finish(true); });
     connect(cancel_, &QPushButton::clicked, this, [this] { finish(false); });
+}
+
+QLabel* ResultDialog::boldLabel(const QString& text, const char* name) {
+    auto* label = new QLabel(text, this);
+    if (name) label->setObjectName(name);
+    // Only the weight is set, so the size still follows the window's lettering.
+    QFont bold;
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
 }
 
 void ResultDialog::setVisible(bool visible) {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -35,6 +36,8 @@ protected:
 
     // The controls above the buttons go here.
     QVBoxLayout* body() const { return body_; }
+    // A bold label: the headings and the numbers.
+    QLabel* boldLabel(const QString& text, const char* name = nullptr);
     // Fills the texts; may close the dialog.
     virtual void okayFocused() = 0;
     // Closes the dialog as Cancel does.

@@ -9,14 +9,6 @@
 namespace veltrace {
 namespace {
 
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 // "Left =" value unit, in one half of a row.
 QLabel* valueRow(QGridLayout* grid, int row, int half, const QString& name, const QString& unit,
                  QWidget* parent) {
@@ -38,18 +30,18 @@ WrDialog::WrDialog(const InputTexts& inputs, CarData& car, QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     grid->setColumnMinimumWidth(3, 40);
-    grid->addWidget(heading("Front Wheels:", this), 0, 0, 1, 6);
-    rates_[0] = valueRow(grid, 1, 0, "Left =", "lbs./in.", this);
-    rates_[1] = valueRow(grid, 1, 1, "Right =", "lbs./in.", this);
-    grid->addWidget(heading("Rear wheels:", this), 2, 0, 1, 6);
-    rates_[2] = valueRow(grid, 3, 0, "Left =", "lbs./in.", this);
-    rates_[3] = valueRow(grid, 3, 1, "Right =", "lbs./in.", this);
+    grid->addWidget(boldLabel("Front Wheels:"), 0, 0, 1, 6);
+    rates_[at(Wheel::LF)] = valueRow(grid, 1, 0, "Left =", "lbs./in.", this);
+    rates_[at(Wheel::RF)] = valueRow(grid, 1, 1, "Right =", "lbs./in.", this);
+    grid->addWidget(boldLabel("Rear wheels:"), 2, 0, 1, 6);
+    rates_[at(Wheel::LR)] = valueRow(grid, 3, 0, "Left =", "lbs./in.", this);
+    rates_[at(Wheel::RR)] = valueRow(grid, 3, 1, "Right =", "lbs./in.", this);
     grid->addWidget(
-        heading("The roll stiffness percentages of your vehicle are as followed:", this), 4, 0, 1, 6);
+        boldLabel("The roll stiffness percentages of your vehicle are as followed:"), 4, 0, 1, 6);
     front_ = valueRow(grid, 5, 0, "Front =", "%", this);
     rear_ = valueRow(grid, 5, 1, "Rear =", "%", this);
-    const char* names[] = {"lblLF", "lblRF", "lblLR", "lblRR"};
-    for (int i = 0; i < 4; ++i) rates_[i]->setObjectName(names[i]);
+    const char* names[] = {"lblLF", "lblRF", "lblLR", "lblRR"};  // wheel order
+    for (Wheel w : kWheels) rates_[at(w)]->setObjectName(names[at(w)]);
     front_->setObjectName("lblfront");
     rear_->setObjectName("lblrear");
     body()->addLayout(grid);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "cardata/inputs.h"
 #include "dialogs/resultdialog.h"
 
 class QLabel;
@@ -19,8 +20,7 @@ class WrDialog : public ResultDialog {
 public:
     WrDialog(const InputTexts& inputs, CarData& car, QWidget* parent = nullptr);
 
-    // 0 left front, 1 right front, 2 left rear, 3 right rear.
-    QLabel* rate(int wheel) const { return rates_.at(wheel); }
+    QLabel* rate(Wheel w) const { return rates_.at(at(w)); }
     QLabel* frontPercent() const { return front_; }
     QLabel* rearPercent() const { return rear_; }
 

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(wr->windowTitle(), QString("Wheel Rates & Roll Couple Distribution"));
         QVERIFY(f->window->isEnabled());  // not modal
         const QStringList rates = {"180.4", "180.4", "124.46", "124.46"};
-        for (int i = 0; i < 4; ++i) QCOMPARE(wr->rate(i)->text(), rates[i]);
+        for (int i = 0; i < 4; ++i) QCOMPARE(wr->rate(kWheels[i])->text(), rates[i]);
         QCOMPARE(wr->frontPercent()->text(), QString("60.72"));
         QCOMPARE(wr->rearPercent()->text(), QString("39.27"));
         QCOMPARE(f->car().rollstiffness[0], 61);
@@ -255,9 +255,9 @@ private slots:
         QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
         WrDialog* wr = f->window->wrDialog();
         QVERIFY(wr);
-        QCOMPARE(wr->rate(0)->text(), QString("1.5"));
-        QCOMPARE(wr->rate(1)->text(), QString("2.5"));
-        QCOMPARE(wr->rate(2)->text(), QString("124.46"));
+        QCOMPARE(wr->rate(Wheel::LF)->text(), QString("1.5"));
+        QCOMPARE(wr->rate(Wheel::RF)->text(), QString("2.5"));
+        QCOMPARE(wr->rate(Wheel::LR)->text(), QString("124.46"));
         QTest::mouseClick(wr->cancelButton(), Qt::LeftButton);
         QVERIFY(f->window->isVisible());
         QVERIFY(f->analysisOpened.empty());
