@@ -1,12 +1,12 @@
 #include "analysis/pageparts.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "widgets/fittext.h"
+#include "widgets/lettering.h"
 #include "widgets/wraplabel.h"
 
 namespace veltrace {
@@ -62,29 +62,11 @@ QGroupBox* noteFrame(const char* name, const QStringList& lines, QWidget* parent
     return frame;
 }
 
-namespace {
-
-// Gives a widget room for a number of characters in its current font.
-class WidthKeeper : public QObject {
-public:
-    WidthKeeper(QWidget* w, int chars) : QObject(w), w_(w), chars_(chars) {
-        w->installEventFilter(this);
-        fit();
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FontChange) fit();
-        return false;
-    }
-
-private:
-    void fit() { w_->setFixedWidth(w_->fontMetrics().horizontalAdvance(QString(chars_, '8')) + 12); }
-    QWidget* w_;
-    int chars_;
-};
-
-}  // namespace
-
-void keepWidth(QWidget* w, int chars) { new WidthKeeper(w, chars); }
+void keepWidth(QWidget* w, int chars) {
+    refitOnFontChange(w, [w, chars] {
+        w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(chars, '8')) + 12);
+    });
+}
 
 QWidget* withUnit(QWidget* value, const char* unitName, const QString& unit, QWidget* parent,
                   int chars) {

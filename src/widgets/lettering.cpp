@@ -33,25 +33,19 @@ private:
     QPointer<QWidget> source_;
 };
 
-class WidthReserver : public QObject {
+class Refitter : public QObject {
 public:
-    WidthReserver(QWidget* w, const QString& sample) : QObject(w), w_(w), sample_(sample) {
+    Refitter(QWidget* w, std::function<void()> fit) : QObject(w), fit_(std::move(fit)) {
         w->installEventFilter(this);
-        fit();
+        fit_();
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FontChange) fit();
+        if (event->type() == QEvent::FontChange) fit_();
         return false;
     }
 
 private:
-    void fit() {
-        const QMargins m = w_->contentsMargins();
-        const int text = w_->fontMetrics().horizontalAdvance(sample_);
-        w_->setMinimumWidth(text + m.left() + m.right() + 2);
-    }
-    QWidget* w_;
-    QString sample_;
+    std::function<void()> fit_;
 };
 
 // Makes every drop-down menu of a menu bar follow, also one the bar makes
@@ -92,8 +86,16 @@ void followWindowFontInMenus(QMenuBar* bar, QWidget* owner) {
     if (bar && owner) new MenuWatcher(bar, owner);
 }
 
+void refitOnFontChange(QWidget* w, std::function<void()> fit) {
+    if (w) new Refitter(w, std::move(fit));
+}
+
 void reserveTextWidth(QWidget* w, const QString& sample) {
-    if (w) new WidthReserver(w, sample);
+    refitOnFontChange(w, [w, sample] {
+        const QMargins m = w->contentsMargins();
+        const int text = w->fontMetrics().horizontalAdvance(sample);
+        w->setMinimumWidth(text + m.left() + m.right() + 2);
+    });
 }
 
 void followWindowFont(QWidget* popup, QWidget* owner) {
