@@ -224,6 +224,20 @@ private slots:
                  (std::vector<std::pair<AnalysisTab, bool>>{{AnalysisTab::Instructions, false}}));
     }
 
+    // wr leaves the window usable; Apply again replaces the open dialog.
+    void secondApplyReplacesWr() {
+        f->window->selectTab(14);
+        QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
+        QPointer<WrDialog> first = f->window->wrDialog();
+        QVERIFY(first);
+        QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
+        QVERIFY(f->window->wrDialog() && f->window->wrDialog() != first);
+        QTRY_VERIFY(!first);
+        QCOMPARE(f->window->findChildren<WrDialog*>().size(), 1);
+        QVERIFY(f->window->isEnabled());
+        QVERIFY(f->analysisOpened.empty());
+    }
+
     void wheelRateRearFailures_data() {
         QTest::addColumn<Input::Id>("box");
         QTest::addColumn<QString>("value");
