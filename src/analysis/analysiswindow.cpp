@@ -177,7 +177,7 @@ void AnalysisWindow::showTab(AnalysisTab tab) {
         break;
     }
     case AnalysisTab::SuspensionTravel:
-        travel_->box(0)->setFocus(Qt::OtherFocusReason);
+        travel_->box(TravelBox::RollFrom)->setFocus(Qt::OtherFocusReason);
         travel_->refresh();
         break;
     }

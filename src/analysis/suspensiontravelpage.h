@@ -16,13 +16,15 @@ namespace veltrace {
 class EntryBox;
 class TravelChart;
 
+// The six range boxes `txttravel0`..`txttravel5`, in tab order.
+enum class TravelBox { RollFrom, RollTo, RollStep, HeaveUp, HeaveDown, HeaveStep };
+
 class SuspensionTravelPage : public AnalysisPage {
 public:
     SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent);
 
     QPushButton* returnButton() const { return btninputscreen_; }
-    // Roll from, to, step; heave up, down, step.
-    EntryBox* box(int i) const { return boxes_.at(i); }
+    EntryBox* box(TravelBox b) const { return boxes_.at(static_cast<std::size_t>(b)); }
     // The boxes back to their first values (New and Open).
     void resetBoxes();
 

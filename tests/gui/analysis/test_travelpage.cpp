@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include "analysis/suspensiontravelpage.h"
 #include "analysisfixture.h"
 #include "calc/frontrollcenter.h"
 #include "platform/messages.h"
@@ -69,8 +70,8 @@ QXYSeries* series(QChart* c, const QString& name) {
     qFatal("no series %s", qPrintable(name));
 }
 
-EntryBox* travelBox(AnalysisFixture& f, int i) {
-    return f.find<EntryBox>(QString("txttravel%1").arg(i).toLatin1());
+EntryBox* travelBox(AnalysisFixture& f, TravelBox b) {
+    return f.find<EntryBox>(QString("txttravel%1").arg(int(b)).toLatin1());
 }
 
 }  // namespace
@@ -119,8 +120,8 @@ void TravelPageTest::defaultsFillTableAndPlots() {
     f.open();
     f.window->selectTab(AnalysisTab::SuspensionTravel);
     const char* defaults[6] = {"0", "4", "0.25", "2", "3", "0.25"};
-    for (int i = 0; i < 6; ++i) QCOMPARE(travelBox(f, i)->text(), QString(defaults[i]));
-    QVERIFY(travelBox(f, 0)->hasFocus());
+    for (int i = 0; i < 6; ++i) QCOMPARE(travelBox(f, TravelBox(i))->text(), QString(defaults[i]));
+    QVERIFY(travelBox(f, TravelBox::RollFrom)->hasFocus());
     QCOMPARE(f.text("lbltravelnote"), QString());
 
     // 17 roll rows, then 21 heave rows from 2 in up to 3 in down.
@@ -159,7 +160,7 @@ void TravelPageTest::plotsFollowTheBoxesAsTheUserTypes() {
     symmetricCar(f);
     f.open();
     f.window->selectTab(AnalysisTab::SuspensionTravel);
-    EntryBox* to = travelBox(f, 1);
+    EntryBox* to = travelBox(f, TravelBox::RollTo);
     to->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(to, "2");  // the first key replaces the 4
     QCOMPARE(to->text(), QString("2"));
@@ -170,7 +171,7 @@ void TravelPageTest::plotsFollowTheBoxesAsTheUserTypes() {
     QCOMPARE(table(f)->rowCount(), 11 + 21);
 
     // An emptied step: no roll rows, and a note that says why.
-    EntryBox* step = travelBox(f, 2);
+    EntryBox* step = travelBox(f, TravelBox::RollStep);
     step->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(step, Qt::Key_Backspace);
     QCOMPARE(step->text(), QString());
@@ -189,9 +190,9 @@ void TravelPageTest::enterWalksTheBoxesToTheButton() {
     f.window->selectTab(AnalysisTab::SuspensionTravel);
     const char* typed[6] = {"1", "3", "0.5", "1", "2", "0.5"};
     for (int i = 0; i < 6; ++i) {
-        QVERIFY(travelBox(f, i)->hasFocus());
-        QTest::keyClicks(travelBox(f, i), typed[i]);
-        QTest::keyClick(travelBox(f, i), Qt::Key_Return);
+        QVERIFY(travelBox(f, TravelBox(i))->hasFocus());
+        QTest::keyClicks(travelBox(f, TravelBox(i)), typed[i]);
+        QTest::keyClick(travelBox(f, TravelBox(i)), Qt::Key_Return);
     }
     QVERIFY(f.find<QPushButton>("btninputscreen3")->hasFocus());
     // Roll 1 to 3 and heave -1 to 2, by halves.
@@ -204,7 +205,7 @@ void TravelPageTest::unreachablePositionStopsTheSweep() {
     symmetricCar(f);
     f.open();
     f.window->selectTab(AnalysisTab::SuspensionTravel);
-    EntryBox* up = travelBox(f, 3);
+    EntryBox* up = travelBox(f, TravelBox::HeaveUp);
     up->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(up, "30");
     const QString note = f.text("lbltravelnote");
@@ -221,7 +222,7 @@ void TravelPageTest::f3AsksToPrint() {
     symmetricCar(f);
     f.open();
     f.window->selectTab(AnalysisTab::SuspensionTravel);
-    EntryBox* from = travelBox(f, 0);
+    EntryBox* from = travelBox(f, TravelBox::RollFrom);
     QVERIFY(from->isHighlighted());
     f.answer({Answer::No, Answer::No});
     QTest::keyClick(from, Qt::Key_F3);
@@ -239,10 +240,10 @@ void TravelPageTest::newCarResetsTheBoxes() {
     symmetricCar(f);
     f.open();
     f.window->selectTab(AnalysisTab::SuspensionTravel);
-    travelBox(f, 4)->setText("1");
+    travelBox(f, TravelBox::HeaveDown)->setText("1");
     QCOMPARE(table(f)->rowCount(), 17 + 13);
     f.window->resetBoxes();
-    QCOMPARE(travelBox(f, 4)->text(), QString("3"));
+    QCOMPARE(travelBox(f, TravelBox::HeaveDown)->text(), QString("3"));
     QCOMPARE(table(f)->rowCount(), 38);
 }
 
