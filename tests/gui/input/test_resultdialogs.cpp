@@ -177,16 +177,16 @@ private slots:
     // Each dialog is a child of the input window and is discarded when it
     // closes; cg and rrc are window-modal to it, wr leaves it usable.
     void dialogsBelongToTheWindow_data() {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<QString>("apply");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("modal");
-        QTest::newRow("cg") << 5 << "btnapply2" << "cg" << true;
-        QTest::newRow("rrc") << 11 << "btnapply8" << "rrc" << true;
-        QTest::newRow("wr") << 14 << "btnapply11" << "wr" << false;
+        QTest::newRow("cg") << Tab::CenterOfGravity << "btnapply2" << "cg" << true;
+        QTest::newRow("rrc") << Tab::RearRollCenter << "btnapply8" << "rrc" << true;
+        QTest::newRow("wr") << Tab::SpringRates << "btnapply11" << "wr" << false;
     }
     void dialogsBelongToTheWindow() {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(QString, apply);
         QFETCH(QString, dialog);
         QFETCH(bool, modal);
@@ -226,7 +226,7 @@ private slots:
 
     // wr leaves the window usable; Apply again replaces the open dialog.
     void secondApplyReplacesWr() {
-        f->window->selectTab(14);
+        f->window->selectTab(Tab::SpringRates);
         QTest::mouseClick(f->child("btnapply11"), Qt::LeftButton);
         QPointer<WrDialog> first = f->window->wrDialog();
         QVERIFY(first);
