@@ -89,7 +89,8 @@ private slots:
             Running r;
             measuredCar(r);
             r.input().selectTab(Tab::AddWeight);
-            for (auto [i, t] : {std::pair{22, "10"}, {23, "-20"}, {24, "15"}, {25, "100"}})
+            for (auto [i, t] : {std::pair{Input::AddToRightRear, "10"}, {Input::AddToRearAxle, "-20"},
+                                 {Input::AddHeight, "15"}, {Input::AddAmount, "100"}})
                 r.input().inputs().setText(i, t);
             click(&r.input(), "btnapply6");
             save(r, "testweight");

@@ -97,7 +97,7 @@ private slots:
         f->platform.files.push_back(std::nullopt);
         f->window->menuItem("mnusave")->trigger();
         QCOMPARE(f->window->currentFileLabel()->text(), QString());
-        QCOMPARE(f->car().inputs[0], 0.0);  // the record is untouched
+        QCOMPARE(f->car().inputs[Input::Wheelbase], 0.0);  // the record is untouched
     }
 
     void saveFailure() {
@@ -334,8 +334,8 @@ private slots:
         QFETCH(bool, buildFirst);
         QFETCH(bool, lookAfterOpen);
         CarData car;
-        car.inputs[23] = -30;
-        car.inputs[27] = 12.5;
+        car.inputs[Input::AddToRearAxle] = -30;
+        car.inputs[Input::SubToRearAxle] = 12.5;
         car.arm(0) = 4.5;
         car.arm(3) = 5;
         car.arm(6) = -6.25;
