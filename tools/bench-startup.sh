@@ -17,8 +17,10 @@ done
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-# $EPOCHREALTIME is read by the shell just before it forks the probe.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# $EPOCHREALTIME is read by the shell just before it forks the probe. The
+# probes leave right after their figures: the input window's close would ask
+# whether to exit.
+VT_STARTUP_QUICK_EXIT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     probe=$1 bare=$2 runs=$3
     VT_LAUNCH_US=$EPOCHREALTIME "$probe" >/dev/null
     VT_LAUNCH_US=$EPOCHREALTIME "$bare" >/dev/null

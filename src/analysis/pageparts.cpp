@@ -24,9 +24,7 @@ void scaleFonts(QWidget* root, int pixels) {
 }
 
 QLabel* caption(const QString& text, QWidget* parent, bool bold, qreal scale) {
-    // A WrapLabel, so that a caption told to wrap is measured without
-    // shaping its text again for every width.
-    auto* l = new WrapLabel(text, parent);
+    auto* l = wrapLabel(text, parent);
     l->setWordWrap(false);
     if (bold) {
         QFont f = l->font();
@@ -57,7 +55,7 @@ QGroupBox* noteFrame(const char* name, const QStringList& lines, QWidget* parent
     frame->setObjectName(name);
     auto* lay = new QVBoxLayout(frame);
     for (const QString& line : lines) {
-        lay->addWidget(new WrapLabel(line, frame));
+        lay->addWidget(wrapLabel(line, frame));
     }
     return frame;
 }

@@ -120,10 +120,10 @@ SuspensionTravelPage::SuspensionTravelPage(AnalysisContext& ctx, QWidget* parent
     }
     ranges->setColumnStretch(7, 1);
 
-    auto* hint = new WrapLabel("Roll leans the body toward the right side, as in a left turn. "
-                               "Heave moves it up (droop) or down (dive).",
-                               this);
-    note_ = new WrapLabel(QString(), this);
+    auto* hint = wrapLabel("Roll leans the body toward the right side, as in a left turn. "
+                           "Heave moves it up (droop) or down (dive).",
+                           this);
+    note_ = wrapLabel(QString(), this);
     note_->setObjectName("lbltravelnote");
     QPalette red = note_->palette();
     red.setColor(QPalette::WindowText, QColor(160, 0, 0));

@@ -25,11 +25,6 @@ EntryBox* InputBoxes::create(int index, QWidget* parent) {
     return b;
 }
 
-EntryBox* InputBoxes::box(int index) const {
-    if (!boxes_.at(index) && buildPageOf) buildPageOf(index);
-    return boxes_.at(index);
-}
-
 QWidget* InputBoxes::enterTarget(int index) const {
     if (QWidget* t = enterTargets_.at(index)) return t;
     return index + 1 < kInputCount ? box(index + 1) : nullptr;

@@ -4,7 +4,6 @@
 // calculations reach any box through it.
 
 #include <array>
-#include <functional>
 
 #include "calc/inputtexts.h"
 #include "widgets/entrybox.h"
@@ -17,12 +16,8 @@ public:
 
     // Creates numbered box `index` on `parent`, showing and editing the model.
     EntryBox* create(int index, QWidget* parent);
-    // The box, its page built first when it does not exist yet.
-    EntryBox* box(int index) const;
-    // The box if its page was built, else null.
-    EntryBox* existing(int index) const { return boxes_.at(index); }
-    // Builds the page that holds box `index` (the window's pages come late).
-    std::function<void(int index)> buildPageOf;
+    // Null until the page that holds it is built.
+    EntryBox* box(int index) const { return boxes_.at(index); }
     InputTexts& model() { return model_; }
 
     // Where Enter in box `index` sends the focus; without a target it goes

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -54,34 +55,6 @@ enum FrameIndex {
     FAddWeight, FSubtractWeight, FFrontRollCenter, FRearRollCenter, FLeftFront, FRightFront, FRear,
     FSwayBar, FSpringRates
 };
-
-// The frame that holds each group of boxes.
-struct GroupFrame {
-    InputGroup group;
-    FrameIndex frame;
-};
-constexpr GroupFrame kGroupFrames[] = {
-    {InputGroup::Wheelbase, FWheelbase},
-    {InputGroup::TireCenters, FTireCenters},
-    {InputGroup::CenterOfGravity, FCenterOfGravity},
-    {InputGroup::ScaleWeight, FScaleWeight},
-    {InputGroup::UnsprungWeight, FUnsprung},
-    {InputGroup::Fuel, FFuel},
-    {InputGroup::AddWeight, FAddWeight},
-    {InputGroup::SubtractWeight, FSubtractWeight},
-    {InputGroup::RearRollCenter, FRearRollCenter},
-    {InputGroup::MotionLeftFront, FLeftFront},
-    {InputGroup::MotionRightFront, FRightFront},
-    {InputGroup::MotionRear, FRear},
-    {InputGroup::SwayBar, FSwayBar},
-    {InputGroup::SpringRates, FSpringRates},
-};
-
-int frameOfBox(int index) {
-    for (const GroupFrame& g : kGroupFrames)
-        if (inputsOf(g.group).contains(index)) return g.frame;
-    return FInstructions;
-}
 
 }  // namespace
 
@@ -138,7 +111,8 @@ InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
     area_ = area;
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    boxes_.buildPageOf = [this](int index) { ensureFrame(frameOfBox(index)); };
+    buildFrame(FInstructions);
+    addFrame(instructions_);
 
     files_ = std::make_unique<FileCommands>(platform_, commonDialog_, car_, inputs_, this);
     connect(files_.get(), &FileCommands::inputFileNamed, lblcurrentfile_, &QLabel::setText);
@@ -162,23 +136,25 @@ InputWindow::~InputWindow() {
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-// A page is built when its tab is entered or code needs its widgets; until
-// then the model holds its values and the window the state of its checks.
-QWidget* InputWindow::ensureFrame(int i) {
-    if (frames_.at(i) || building_) return frames_.at(i);
-    building_ = true;
-    const auto before = frames_;
-    buildFrame(i);
-    building_ = false;
-    auto* grid = static_cast<QGridLayout*>(area_->layout());
-    for (int k = 0; k < int(frames_.size()); ++k) {
-        QWidget* f = frames_[k];
-        if (before[k] || !f) continue;
-        grid->addWidget(f, 0, 0);
-        f->hide();
-        f->setEnabled(false);
-    }
-    return frames_.at(i);
+void InputWindow::buildPages() {
+    if (pagesBuilt_) return;
+    pagesBuilt_ = true;
+    for (int i = 0; i < int(frames_.size()); ++i)
+        if (!frames_[i]) buildFrame(i);  // the motion ratio pages make three
+    for (QWidget* f : frames_)
+        if (f != instructions_) addFrame(f);
+}
+
+// The first paint shows the instructions; the other pages follow at once.
+void InputWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!pagesBuilt_) QTimer::singleShot(0, this, &InputWindow::buildPages);
+}
+
+void InputWindow::addFrame(QWidget* frame) {
+    static_cast<QGridLayout*>(area_->layout())->addWidget(frame, 0, 0);
+    frame->hide();
+    frame->setEnabled(false);
 }
 
 void InputWindow::buildFrame(int i) {
@@ -189,7 +165,7 @@ void InputWindow::buildFrame(int i) {
         frames_[i] = buildSimplePage(Tab::TireCenters);
         const InputRange own = inputsOf(InputGroup::TireCenters);
         for (int k = 0; k < own.count; ++k)
-            connect(boxes_.existing(own[k]), &EntryBox::focusArrived, this,
+            connect(boxes_.box(own[k]), &EntryBox::focusArrived, this,
                     &InputWindow::tireCenterFocus);
         break;
     }
@@ -202,8 +178,6 @@ void InputWindow::buildFrame(int i) {
     case FFrontRollCenter:
         frames_[i] = frc_ = new FrontRollCenterPage(car_, inputs_, platform_, commonDialog_, *this,
                                                     armlabels_, area_);
-        // Open or New reset the screen while the page did not exist.
-        if (armResetPending_) frc_->resetToScreen1();
         break;
     case FRearRollCenter: frames_[i] = buildSimplePage(Tab::RearRollCenter); break;
     case FLeftFront:
@@ -240,35 +214,44 @@ SimpleInputPage* InputWindow::buildSimplePage(Tab tab) {
     return page;
 }
 
-// Built with the check box as Open and New left it.
 TestWeightPage* InputWindow::buildTestWeightPage(int k) {
-    auto* page = new TestWeightPage(k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract, car_,
-                                    boxes_, platform_, *this, area_);
-    const QSignalBlocker quiet(page->behindAxleBox());
-    page->behindAxleBox()->setChecked(behindChecked_[k]);
-    return page;
+    return new TestWeightPage(k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract, car_,
+                              boxes_, platform_, *this, area_);
 }
 
-QWidget* InputWindow::frame(int i) const { return const_cast<InputWindow*>(this)->ensureFrame(i); }
+QWidget* InputWindow::frame(int i) {
+    buildPages();
+    return frames_.at(i);
+}
 
-SimpleInputPage* InputWindow::simplePage(Tab tab) const {
-    // The tabs up to Rear Roll Center have one frame each, at their strip index.
-    if (tab == Tab::SpringRates)
-        (void)frame(FSpringRates);
-    else if (tab <= Tab::RearRollCenter)
-        (void)frame(stripIndex(tab));
+SimpleInputPage* InputWindow::simplePage(Tab tab) {
+    buildPages();
     return simple_.at(stripIndex(tab));
 }
-FuelPage* InputWindow::fuelPage() const { return (void)frame(FFuel), fuel_; }
-TestWeightPage* InputWindow::addWeightPage() const { return (void)frame(FAddWeight), addWeight_; }
-TestWeightPage* InputWindow::subtractWeightPage() const {
-    return (void)frame(FSubtractWeight), subWeight_;
+FuelPage* InputWindow::fuelPage() {
+    buildPages();
+    return fuel_;
 }
-FrontRollCenterPage* InputWindow::frontRollCenterPage() const {
-    return (void)frame(FFrontRollCenter), frc_;
+TestWeightPage* InputWindow::addWeightPage() {
+    buildPages();
+    return addWeight_;
 }
-MotionRatioPages* InputWindow::motionRatioPages() const { return (void)frame(FLeftFront), mr_; }
-SwayBarPage* InputWindow::swayBarPage() const { return (void)frame(FSwayBar), sway_; }
+TestWeightPage* InputWindow::subtractWeightPage() {
+    buildPages();
+    return subWeight_;
+}
+FrontRollCenterPage* InputWindow::frontRollCenterPage() {
+    buildPages();
+    return frc_;
+}
+MotionRatioPages* InputWindow::motionRatioPages() {
+    buildPages();
+    return mr_;
+}
+SwayBarPage* InputWindow::swayBarPage() {
+    buildPages();
+    return sway_;
+}
 
 // Sized and lettered first, so that the first layout is the one shown.
 void InputWindow::startUp(QSize screen) {
@@ -322,18 +305,19 @@ void InputWindow::showFrame(QWidget* frame) {
 void InputWindow::focusBox(Input::Id index) { boxes_.box(index)->setFocus(Qt::OtherFocusReason); }
 
 void InputWindow::tabEntered(Tab tab) {
+    if (tab != Tab::Instructions) buildPages();
     frminvisible();
     frmdisable();
     auto simpleTab = [&](int frame, Input::Id focus) {
         mnuuncheck();
         check(tabItems_[stripIndex(tab)]);
-        showFrame(ensureFrame(frame));
+        showFrame(frames_[frame]);
         focusBox(focus);
     };
     switch (tab) {
     case Tab::Instructions:
         mnuuncheck();
-        showFrame(ensureFrame(FInstructions));
+        showFrame(instructions_);
         break;
     case Tab::Wheelbase: simpleTab(FWheelbase, Input::Wheelbase); break;
     case Tab::TireCenters: simpleTab(FTireCenters, Input::TireCenterRF); break;
@@ -363,7 +347,7 @@ void InputWindow::tabEntered(Tab tab) {
     case Tab::FrontRollCenter:
         mnuuncheck();
         check(tabItems_[stripIndex(tab)]);
-        showFrame(ensureFrame(FFrontRollCenter));
+        showFrame(frc_);
         frc_->enter();
         break;
     case Tab::RearRollCenter: simpleTab(FRearRollCenter, Input::PanhardAxleHeight); break;
@@ -371,7 +355,7 @@ void InputWindow::tabEntered(Tab tab) {
     case Tab::SwayBar:
         mnuuncheck();
         check(tabItems_[stripIndex(tab)]);
-        showFrame(ensureFrame(FSwayBar));
+        showFrame(sway_);
         sway_->enter();
         break;
     case Tab::SpringRates: simpleTab(FSpringRates, Input::SpringLF); break;
@@ -418,11 +402,10 @@ void InputWindow::carCleared() {
 }
 
 // New step 7: each box whose state changes runs its rule, except the fuel
-// pair (see FuelPage::clearForNew). A page not built yet was never entered:
-// its fuel pair and Ford box are still clear.
+// pair (see FuelPage::clearForNew).
 void InputWindow::setCheckBoxesForNew() {
-    if (fuel_) fuel_->clearForNew();
-    if (frc_) frc_->setFordChecked(false);
+    fuelPage()->clearForNew();
+    frc_->setFordChecked(false);
     setBehindAxle(0, false);
     setBehindAxle(1, false);
 }
@@ -432,25 +415,12 @@ void InputWindow::setWeightChecksFromSigns() {
     setBehindAxle(1, inputs_.value(Input::SubToRearAxle) < 0);
 }
 
-// The check box of the Add (0) or Subtract (1) tab; without the page the
-// window keeps its state and runs its click rule on a change.
+// The check box of the Add (0) or Subtract (1) tab.
 void InputWindow::setBehindAxle(int k, bool checked) {
-    if (TestWeightPage* page = k == 0 ? addWeight_ : subWeight_) {
-        page->behindAxleBox()->setChecked(checked);
-        return;
-    }
-    if (behindChecked_[k] == checked) return;
-    behindChecked_[k] = checked;
-    TestWeightPage::signBoxB(inputs_, k == 0 ? TestWeightPage::Add : TestWeightPage::Subtract,
-                             checked);
+    (k == 0 ? addWeightPage() : subtractWeightPage())->behindAxleBox()->setChecked(checked);
 }
 
-void InputWindow::resetArmScreen() {
-    if (frc_)
-        frc_->resetToScreen1();
-    else
-        armResetPending_ = true;
-}
+void InputWindow::resetArmScreen() { frontRollCenterPage()->resetToScreen1(); }
 
 // The title bar, Alt+F4 and the end of the session ask as Exit does; the
 // close that ending the program makes itself asks nothing.

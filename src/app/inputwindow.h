@@ -53,7 +53,10 @@ public:
 
     CarData& car() { return car_; }
     InputTexts& inputs() { return inputs_; }
-    InputBoxes& boxes() { return boxes_; }
+    InputBoxes& boxes() {
+        buildPages();
+        return boxes_;
+    }
     FileCommands& files() { return *files_; }
     // The one printscreen window of the program, shared with the analysis window.
     ScreenPrinter& screenPrinter() { return *screenPrinter_; }
@@ -62,7 +65,7 @@ public:
     void selectTab(Tab tab) override;
     Tab currentTab() const;
     QTabBar* tabBar() const { return tabs_; }
-    QWidget* frame(int i) const;  // the sixteen frames, built when first asked for
+    QWidget* frame(int i);  // the sixteen frames
     QAction* menuItem(const QString& name) const;          // by object name, "mnuwheelbase"
     QLabel* currentFileLabel() const { return lblcurrentfile_; }
 
@@ -75,16 +78,19 @@ public:
     RrcDialog* rrcDialog() const;
     WrDialog* wrDialog() const;
 
-    // The pages, each built the first time it is needed.
+    // Only the instructions page is built before the first paint, the others
+    // right after it (about 3 ms, under a tenth of the time to the first
+    // paint), or here, when something needs them earlier.
+    void buildPages();
     // Wheelbase, Tire Centers, Scale Weight, Center of Gravity, Unsprung
     // Weight, Rear Roll Center, Spring Rates.
-    SimpleInputPage* simplePage(Tab tab) const;
-    FuelPage* fuelPage() const;
-    TestWeightPage* addWeightPage() const;
-    TestWeightPage* subtractWeightPage() const;
-    FrontRollCenterPage* frontRollCenterPage() const;
-    MotionRatioPages* motionRatioPages() const;
-    SwayBarPage* swayBarPage() const;
+    SimpleInputPage* simplePage(Tab tab);
+    FuelPage* fuelPage();
+    TestWeightPage* addWeightPage();
+    TestWeightPage* subtractWeightPage();
+    FrontRollCenterPage* frontRollCenterPage();
+    MotionRatioPages* motionRatioPages();
+    SwayBarPage* swayBarPage();
 
     // Exit's question; true when the program is ending.
     bool askToExit();
@@ -104,12 +110,12 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Builds frame `i` (with the page it belongs to) unless it exists.
-    QWidget* ensureFrame(int i);
     void buildFrame(int i);
+    void addFrame(QWidget* frame);
     SimpleInputPage* buildSimplePage(Tab tab);
     TestWeightPage* buildTestWeightPage(int k);
     void buildMenus();
@@ -153,11 +159,7 @@ private:
     QLabel* lblcurrentfile_ = nullptr;
     QWidget* area_ = nullptr;
     std::array<QWidget*, 16> frames_{};
-    bool building_ = false;
-    // What the pages not built yet would hold: the behind-the-axle check boxes
-    // (Add, Subtract) and a reset of the A-arm screen asked for by Open or New.
-    std::array<bool, 2> behindChecked_{};
-    bool armResetPending_ = false;
+    bool pagesBuilt_ = false;
     bool inTabHandler_ = false;
     bool ending_ = false;
     double fontBase_ = 0;

@@ -14,7 +14,7 @@
 namespace veltrace {
 
 QLabel* textLabel(const QString& text, QWidget* parent) {
-    return new WrapLabel(text, parent);
+    return wrapLabel(text, parent);
 }
 
 EntryBox* letteredRow(InputBoxes& boxes, Input::Id index, const QString& letter,

@@ -64,7 +64,7 @@ SwayBarPage::SwayBarPage(CarData& car, InputBoxes& boxes, Navigator& nav, QWidge
     const InputRange own = inputsOf(InputGroup::SwayBar);
     QGridLayout* rows = letteredRows(boxes_, InputGroup::SwayBar, captions, frame);
     for (int k = 0; k < own.count; ++k)
-        connect(boxes_.existing(own[k]), &EntryBox::focusArrived, this,
+        connect(boxes_.box(own[k]), &EntryBox::focusArrived, this,
                 [this, index = own[k]] { boxFocused(index); });
 
     btnapply_ = new QPushButton(QStringLiteral("Apply"), frame);

@@ -169,7 +169,7 @@ TestWeightPage::TestWeightPage(Kind kind, CarData& car, InputBoxes& boxes, Platf
     tabChain({boxes.box(own_[0]), boxes.box(own_[1]), boxes.box(own_[2]), boxes.box(own_[3]),
               behind_, test_, apply_, clear_});
     // Box B carries the sign its check box gives, also after typing.
-    connect(boxes.existing(own_[1]), &EntryBox::focusLeft, this,
+    connect(boxes.box(own_[1]), &EntryBox::focusLeft, this,
             [this] { signBoxB(inputs_, kind_, behind_->isChecked()); });
     boxes.setEnterTarget(own_[3], apply_);
 

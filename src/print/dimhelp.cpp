@@ -49,7 +49,7 @@ Dimhelp::Screen Dimhelp::buildScreen(int screen) {
     s.frame->setAutoFillBackground(true);
 
     s.picture = new HelpIllustration(screen, s.frame);
-    s.text = new WrapLabel(helpParagraphs(helpText(screen)), s.frame);
+    s.text = wrapLabel(helpParagraphs(helpText(screen)), s.frame);
     s.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont textFont("Arial");
     textFont.setPointSizeF(8.25);

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include "analysis/analysiswindow.h"
+#include "app/frontrollcenterpage.h"
+#include "app/testweightpage.h"
+#include "cardata/carfile.h"
 #include "app/program.h"
 #include "dialogs/wrdialog.h"
 #include "print/printscreenwindow.h"
@@ -44,6 +47,38 @@ private slots:
         QCOMPARE(w.currentTab(), Tab::Instructions);
         QCOMPARE(w.size(), QSize(896, 672));
         QVERIFY(!program->analysisWindow());
+    }
+
+    // The first paint shows the instructions page alone; the other pages
+    // are built right after it, with no tab entered.
+    void pagesFollowTheFirstPaint() {
+        InputWindow& w = program->input();
+        auto built = [&w] {
+            for (int i = 0; i < kInputCount; ++i)
+                if (!w.findChild<EntryBox*>(QStringLiteral("txtinput%1").arg(i))) return false;
+            return true;
+        };
+        QVERIFY(w.findChildren<EntryBox*>().isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(built());
+        QCOMPARE(w.currentTab(), Tab::Instructions);
+    }
+
+    // A file opened at start is read before the first paint: the pages it
+    // sets are built then and show it.
+    void openBeforeTheFirstPaint() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("car.qbx");
+        CarData car;
+        car.inputs[Input::AddToRearAxle] = -30;
+        car.arm(0) = 4.5;
+        QVERIFY(writeCarFile(QFile::encodeName(path).toStdString(), car));
+        InputWindow& w = program->input();
+        QVERIFY(w.files().openPath(path));
+        QVERIFY(w.findChild<EntryBox*>(QStringLiteral("txtinput%1").arg(Input::AddToRearAxle)));
+        QVERIFY(w.addWeightPage()->behindAxleBox()->isChecked());
+        QCOMPARE(w.frontRollCenterPage()->boxA()->text(), QString("4.5"));
+        QCOMPARE(w.boxes().box(Input::AddToRearAxle)->text(), QString("-30"));
     }
 
     // The menu opener hides and disables the input window; Back brings it back.
