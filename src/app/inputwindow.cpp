@@ -56,6 +56,28 @@ enum FrameIndex {
     FSwayBar, FSpringRates
 };
 
+// Which page holds each group of numbered boxes.
+struct GroupFrame {
+    InputGroup group;
+    FrameIndex frame;
+};
+constexpr GroupFrame kGroupFrames[] = {
+    {InputGroup::Wheelbase, FWheelbase},
+    {InputGroup::TireCenters, FTireCenters},
+    {InputGroup::CenterOfGravity, FCenterOfGravity},
+    {InputGroup::ScaleWeight, FScaleWeight},
+    {InputGroup::UnsprungWeight, FUnsprung},
+    {InputGroup::Fuel, FFuel},
+    {InputGroup::AddWeight, FAddWeight},
+    {InputGroup::SubtractWeight, FSubtractWeight},
+    {InputGroup::RearRollCenter, FRearRollCenter},
+    {InputGroup::MotionLeftFront, FLeftFront},
+    {InputGroup::MotionRightFront, FRightFront},
+    {InputGroup::MotionRear, FRear},
+    {InputGroup::SwayBar, FSwayBar},
+    {InputGroup::SpringRates, FSpringRates},
+};
+
 }  // namespace
 
 InputWindow::InputWindow(Platform& platform, const ArmLabels& armlabels)
@@ -286,6 +308,12 @@ void InputWindow::selectTab(Tab tab) {
 }
 
 Tab InputWindow::currentTab() const { return tabAt(tabs_->currentIndex()); }
+
+QWidget* InputWindow::pageOf(Input::Id box) {
+    for (const GroupFrame& g : kGroupFrames)
+        if (inputsOf(g.group).contains(box)) return frame(g.frame);
+    return nullptr;
+}
 
 void InputWindow::frminvisible() {
     for (QWidget* f : frames_)

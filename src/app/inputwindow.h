@@ -66,6 +66,7 @@ public:
     Tab currentTab() const;
     QTabBar* tabBar() const { return tabs_; }
     QWidget* frame(int i);  // the sixteen frames
+    QWidget* pageOf(Input::Id box);  // the frame that holds a numbered box
     QAction* menuItem(const QString& name) const;          // by object name, "mnuwheelbase"
     QLabel* currentFileLabel() const { return lblcurrentfile_; }
 

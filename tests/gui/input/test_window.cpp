@@ -51,7 +51,8 @@ private slots:
             EntryBox* box = f->box(Input::Id(i));
             QVERIFY2(box, qPrintable(QString::number(i)));
             QCOMPARE(box->objectName(), QStringLiteral("txtinput%1").arg(i));
-            QVERIFY(f->window->isAncestorOf(box));
+            QWidget* page = f->window->pageOf(Input::Id(i));
+            QVERIFY2(page && page->isAncestorOf(box), qPrintable(QString::number(i)));
         }
     }
 
