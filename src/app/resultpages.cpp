@@ -19,24 +19,7 @@ void CalculatingPage::showMessage(const Message& message) {
     platform_.showMessage(window(), message);
 }
 
-void CenterOfGravityPage::enter() {
-    const InputRange scales = inputsOf(InputGroup::ScaleWeight);
-    double total = 0;
-    bool allKnown = true;
-    for (int k = 0; k < scales.count; ++k) {
-        const double v = inputs_.value(scales[k]);
-        allKnown = allKnown && v != 0;
-        total += v;
-    }
-    if (allKnown) {
-        inputs_.setValue(Input::TotalWeight, total);
-        inputs_.setValue(Input::FrontWeightLevel,
-                         inputs_.value(Input::ScaleRF) + inputs_.value(Input::ScaleLF));
-    } else {
-        inputs_.setText(Input::TotalWeight, "0");
-        inputs_.setText(Input::FrontWeightLevel, "0");
-    }
-}
+void CenterOfGravityPage::enter() { fillcgweights(inputs_); }
 
 void CenterOfGravityPage::apply() {
     switch (getcenterofgravity(inputs_, car_, Style::Interactive)) {

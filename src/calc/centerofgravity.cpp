@@ -68,6 +68,23 @@ CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, Style style) {
     return r.outcome;
 }
 
+void setweightsfromscales(InputTexts& in) {
+    in.setValue(Input::TotalWeight, in.value(Input::ScaleRF) + in.value(Input::ScaleLF) +
+                                        in.value(Input::ScaleRR) + in.value(Input::ScaleLR));
+    in.setValue(Input::FrontWeightLevel, in.value(Input::ScaleRF) + in.value(Input::ScaleLF));
+}
+
+void fillcgweights(InputTexts& in) {
+    for (Wheel w : kWheels) {
+        if (in.value(scaleWeight(w)) == 0) {
+            in.setText(Input::TotalWeight, "0");
+            in.setText(Input::FrontWeightLevel, "0");
+            return;
+        }
+    }
+    setweightsfromscales(in);
+}
+
 std::string cgNumber(double v) { return plainText(floorHundredths(std::abs(v))); }
 
 const char* cgLateralWords(double lateral) {

@@ -41,6 +41,13 @@ CgReadings cgReadings(const InputTexts& in);
 // cgpos.
 CgOutcome getcenterofgravity(const InputTexts& in, CarData& car, Style style);
 
+// Boxes A (total weight) and C (front weight, car level) from the four scale
+// weights.
+void setweightsfromscales(InputTexts& in);
+// Entering the tab: as above when all four scale weights are known, else
+// both back to "0".
+void fillcgweights(InputTexts& in);
+
 // The three rows of the `cg` dialog and its plausibility check.
 struct CgDialogTexts {
     std::array<std::string, 3> number;   // Label2, Label4, Label6

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "calc/centerofgravity.h"
+
 namespace veltrace {
 namespace {
 
@@ -230,9 +232,7 @@ void storecornerweights(InputTexts& in, CarData& car,
     in.setValue(Input::ScaleLF, nLF);
     in.setValue(Input::ScaleRR, nRR);
     in.setValue(Input::ScaleLR, nLR);
-    in.setValue(Input::TotalWeight, in.value(Input::ScaleRF) + in.value(Input::ScaleLF) +
-                                        in.value(Input::ScaleRR) + in.value(Input::ScaleLR));
-    in.setValue(Input::FrontWeightLevel, in.value(Input::ScaleRF) + in.value(Input::ScaleLF));
+    setweightsfromscales(in);
     car.cgpos[1] = h;
 
     // The front weight the CG calculation would see with the rear raised by E.

@@ -173,5 +173,37 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{0.29, 36.001, "0.29", kPassenger, "36", "inches above ground.", false},
         TextCase{0, -2.5, "0", kDriver, "2.5", "inches below ground.", false}));
 
+// Entering the tab: A and C follow the scale weights only when all four are known.
+struct FillCase {
+    const char* rf;
+    const char* lf;
+    const char* rr;
+    const char* lr;
+    const char* total;
+    const char* front;
+};
+class FillCgWeights : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillCgWeights, TotalsOrZero) {
+    const FillCase& c = GetParam();
+    InputTexts in;
+    in.setText(Input::TotalWeight, "2999");
+    in.setText(Input::FrontWeightLevel, "1499");
+    in.setText(Input::ScaleRF, c.rf);
+    in.setText(Input::ScaleLF, c.lf);
+    in.setText(Input::ScaleRR, c.rr);
+    in.setText(Input::ScaleLR, c.lr);
+    fillcgweights(in);
+    EXPECT_EQ(in.text(Input::TotalWeight), c.total);
+    EXPECT_EQ(in.text(Input::FrontWeightLevel), c.front);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CenterOfGravity, FillCgWeights,
+    ::testing::Values(FillCase{"700", "800", "750.5", "760", "3010.5", "1500"},
+                      FillCase{"700", "0", "750", "760", "0", "0"},
+                      FillCase{"700", "800", "750", "", "0", "0"},
+                      FillCase{"-5", "5", "10", "10", "20", "0"}));
+
 }  // namespace
 }  // namespace veltrace

@@ -33,6 +33,15 @@ void workedCar(AnalysisFixture& f) {
            {Input::UnsprungLR, "100"}});
 }
 
+// Tire centres of 30 and four scale weights of 750 under the given total.
+void evenJackCar(AnalysisFixture& f, const char* total) {
+    f.inputs.setText(Input::TotalWeight, total);
+    for (Wheel w : kWheels) {
+        f.inputs.setText(tireCenter(w), "30");
+        f.inputs.setText(scaleWeight(w), "750");
+    }
+}
+
 // Set after the window's load steps, which recalculate the car.
 void workedResults(CarData& car) {
     car.cgpos = {0, 15, 50};
@@ -336,15 +345,7 @@ void AnalysisPagesTest::jackRuleFailureKeepsWrittenBoxes() {
     AnalysisFixture f;
     f.open();
     // A total weight so large that the moment balance overflows.
-    f.set({{Input::TireCenterRF, "30"},
-           {Input::TireCenterLF, "30"},
-           {Input::TireCenterRR, "30"},
-           {Input::TireCenterLR, "30"},
-           {Input::TotalWeight, "1e308"},
-           {Input::ScaleRF, "750"},
-           {Input::ScaleLF, "750"},
-           {Input::ScaleRR, "750"},
-           {Input::ScaleLR, "750"}});
+    evenJackCar(f, "1e308");
     f.window->selectTab(AnalysisTab::JackWeight);
     f.answer({Answer::Ok});
     f.typeAndLeave(AnalysisBox::JackLF, "800");
@@ -359,15 +360,7 @@ void AnalysisPagesTest::jackRuleFailureKeepsWrittenBoxes() {
 void AnalysisPagesTest::jackApplyWritesScaleWeights() {
     AnalysisFixture f;
     f.open();
-    f.set({{Input::TireCenterRF, "30"},
-           {Input::TireCenterLF, "30"},
-           {Input::TireCenterRR, "30"},
-           {Input::TireCenterLR, "30"},
-           {Input::TotalWeight, "3000"},
-           {Input::ScaleRF, "750"},
-           {Input::ScaleLF, "750"},
-           {Input::ScaleRR, "750"},
-           {Input::ScaleLR, "750"}});
+    evenJackCar(f, "3000");
     f.window->selectTab(AnalysisTab::JackWeight);
     f.typeAndLeave(AnalysisBox::JackLF, "800");
     QTest::mouseClick(f.find<QPushButton>("btnapply"), Qt::LeftButton);
