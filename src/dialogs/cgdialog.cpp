@@ -15,11 +15,12 @@ CgDialog::CgDialog(Platform& platform, const CarData& car, QWidget* parent)
     body()->addWidget(boldLabel("The Center of Gravity of your vehicle is positioned:", "Label1"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
+    // A floor on the column, not on the labels: a longer number widens it.
+    grid->setColumnMinimumWidth(0, 50);
     for (int row = 0; row < 3; ++row) {
         auto* n = boldLabel(QString());
         n->setObjectName(QStringLiteral("Label%1").arg(2 + 2 * row));
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        n->setMinimumWidth(50);
         auto* w = new QLabel(this);
         w->setObjectName(QStringLiteral("Label%1").arg(3 + 2 * row));
         grid->addWidget(n, row, 0);

@@ -14,7 +14,6 @@ QLabel* valueRow(QGridLayout* grid, int row, int half, const QString& name, cons
                  QWidget* parent) {
     auto* value = new QLabel(parent);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setMinimumWidth(60);
     grid->addWidget(new QLabel(name, parent), row, half * 3);
     grid->addWidget(value, row, half * 3 + 1);
     grid->addWidget(new QLabel(unit, parent), row, half * 3 + 2);
@@ -30,6 +29,9 @@ WrDialog::WrDialog(const InputTexts& inputs, CarData& car, QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     grid->setColumnMinimumWidth(3, 40);
+    // Floors on the value columns, not on the labels: a longer number widens them.
+    grid->setColumnMinimumWidth(1, 60);
+    grid->setColumnMinimumWidth(4, 60);
     grid->addWidget(boldLabel("Front Wheels:"), 0, 0, 1, 6);
     rates_[at(Wheel::LF)] = valueRow(grid, 1, 0, "Left =", "lbs./in.", this);
     rates_[at(Wheel::RF)] = valueRow(grid, 1, 1, "Right =", "lbs./in.", this);

@@ -203,6 +203,51 @@ private slots:
         QTRY_VERIFY(!d);
     }
 
+    // Long results stay whole: the dialog grows to the numbers it is given
+    // after it is shown, rather than show the end of a number.
+    void longNumbersShownWhole_data() {
+        QTest::addColumn<Tab>("tab");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QList<QPair<int, QString>>>("typed");
+        // F2 = F1 keeps the height at the rolling radius; the long wheelbase
+        // puts the CG 48437.5 inches behind the front axle.
+        QTest::newRow("cg") << Tab::CenterOfGravity << "btnapply2" << "cg"
+                            << QList<QPair<int, QString>>{{Input::Wheelbase, "100000"},
+                                                          {Input::RollingRadius, "20"},
+                                                          {Input::FrontWeightLifted, "1650"}};
+        QTest::newRow("rrc") << Tab::RearRollCenter << "btnapply8" << "rrc"
+                             << QList<QPair<int, QString>>{{Input::PanhardAxleHeight, "1234567.25"},
+                                                           {Input::PanhardFrameHeight, "1234567.25"}};
+        QList<QPair<int, QString>> springs;
+        for (Wheel w : kWheels) springs.append({springRate(w), "99999999"});
+        QTest::newRow("wr") << Tab::SpringRates << "btnapply11" << "wr" << springs;
+    }
+    void longNumbersShownWhole() {
+        QFETCH(Tab, tab);
+        QFETCH(QString, apply);
+        QFETCH(QString, dialog);
+        using Typed = QList<QPair<int, QString>>;
+        QFETCH(Typed, typed);
+        f->window->selectTab(tab);  // Center of Gravity fills A and C on entry
+        for (const auto& [box, text] : typed) f->set(Input::Id(box), text.toUtf8());
+        QTest::mouseClick(f->child(apply.toLatin1()), Qt::LeftButton);
+        auto* d = f->window->findChild<ResultDialog*>(dialog);
+        QVERIFY(d && d->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bool sawLong = false;
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            sawLong = sawLong || text.size() >= 7;
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(text),
+                     qPrintable(QStringLiteral("%1 \"%2\" is %3 px wide")
+                                    .arg(label->objectName(), text)
+                                    .arg(label->width())));
+        }
+        QVERIFY(sawLong);
+        QTest::keyClick(d, Qt::Key_Escape);
+    }
+
     // Front: spring 81 + bar 99.40203 (instant centres at 0); rear: cos 10 deg
     // x 175 x (50/60)^2 + (10/60)^2 x cos 10 deg x 175 = 124.4687...
     void wheelRates() {
